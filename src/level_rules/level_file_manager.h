@@ -13,7 +13,9 @@ namespace crumb {
 /// Why a level cannot be used. Operations that know the file say "FILE: reason".
 class LevelFileError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit LevelFileError(const std::string& reason) : std::runtime_error(reason) {}
+    LevelFileError(const std::filesystem::path& file, const std::string& reason)
+        : std::runtime_error(file.string() + ": " + reason) {}
 };
 
 /// Every operation reports failure by throwing a `LevelFileError`.
@@ -31,6 +33,9 @@ public:
     static std::string toXml(const LevelFile& level);
     /// Refuses a level that the game could not set up or show.
     static void check(const LevelFile& level);
+
+private:
+    static void checkBoard(const LevelInfo& info);
 };
 
 }  // namespace crumb

@@ -1,0 +1,196 @@
+// What makes a level fit to be set up and shown. The game indexes by a checked level's numbers without further tests.
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <span>
+
+#include "level_rules/level_file_manager.h"
+
+namespace crumb {
+namespace {
+
+constexpr int kLongestSide = 32;
+constexpr int kColourSlots = 8;
+constexpr int kTreasureKinds = 4;
+constexpr int kMonsterColours = 6;
+constexpr int kGoalSlots = 6;
+constexpr int kSnowMonsterCells = 4;
+constexpr int kPieceKinds = 17;
+constexpr int kPanelKinds = 25;
+constexpr int kWallKinds = 2;
+constexpr int kFiller = 1;
+constexpr int kSnow = 16;
+
+template <class... Arguments>
+void require(bool holds, fmt::format_string<Arguments...> reason, Arguments&&... arguments) {
+    if (!holds) throw LevelFileError(fmt::format(reason, std::forward<Arguments>(arguments)...));
+}
+
+void checkRange(std::string_view name, int value, int lowest, int highest) {
+    require(lowest <= value && value <= highest, "{}: {} is outside {} to {}", name, value, lowest, highest);
+}
+
+void checkCovers(std::string_view name, const auto& list, int needed) {
+    require(std::ssize(list) >= needed, "{}: too short, {} entries where {} are needed", name, list.size(), needed);
+}
+
+void checkKinds(std::string_view name, std::span<const int> kinds, int catalogueSize) {
+    for (const int kind : kinds) {
+        require(0 <= kind && kind < catalogueSize, "{}: kind {} is outside the catalogue", name, kind);
+    }
+}
+
+/// A list may be longer than the set it speaks of, as long as it asks for nothing that does not exist.
+void checkUnusedFrom(std::string_view name, const auto& list, int count) {
+    for (int i = count; i < std::ssize(list); ++i) {
+        require(list[i] == 0, "{}: entry {} is used, but there are only {}", name, i, count);
+    }
+}
+
+void checkWeights(std::string_view name, const std::vector<int>& weights) {
+    checkCovers(name, weights, 1);
+    std::int64_t total = 0;
+    for (const int weight : weights) {
+        require(weight >= 0, "{}: the weight {} is negative", name, weight);
+        total += weight;
+    }
+    require(total < std::numeric_limits<int>::max(), "{}: the weights are too large to add up", name);
+    checkUnusedFrom(name, weights, kColourSlots);
+}
+
+void checkCells(const LevelLayout& layout, int cells) {
+    checkCovers("pStrength", layout.pStrength, cells);
+    checkCovers("panelArray", layout.panelArray, cells);
+    checkCovers("pieceArray", layout.pieceArray, cells);
+    checkCovers("colorArray", layout.colorArray, cells);
+    checkCovers("multiPanelArray", layout.multiPanelArray, cells);
+    checkCovers("colorWeightString", layout.colorWeight, cells);
+    checkCovers("emptyPieceString", layout.EmptyPieceArray, cells);
+    checkCovers("snowMonsterSkinString", layout.snowPanelSkinArray, cells);
+    checkKinds("panelArray", std::span(layout.panelArray).first(cells), kPanelKinds);
+    checkKinds("pieceArray", std::span(layout.pieceArray).first(cells), kPieceKinds);
+    for (int cell = 0; cell < cells; ++cell) {
+        const MultiPanelArray& stack = layout.multiPanelArray[cell];
+        checkKinds("multiPanelArray", stack.panelArray, kPanelKinds);
+        require(stack.panelArray.size() == stack.pStrength.size(), "multiPanelArray: a layer has no strength");
+        checkRange("colorArray", layout.colorArray[cell], 0, kColourSlots + 1);
+        if (layout.colorWeight[cell].useWeights) checkWeights("colorWeightString", layout.colorWeight[cell].weights);
+    }
+}
+
+void checkWalls(std::string_view name, const std::vector<int>& kinds, const std::vector<int>& strengths, int edges) {
+    for (const std::vector<int>* list : {&kinds, &strengths}) {
+        checkCovers(name, *list, edges);
+        require(std::ssize(*list) == edges, "{}: too long, {} entries for {} edges", name, list->size(), edges);
+    }
+    checkKinds(name, kinds, kWallKinds);
+}
+
+/// The strengths of the layers of one kind that the set-up will lay on a cell.
+std::vector<int> strengthsOf(int kind, const LevelFile& level, int x, int y) {
+    const int cell = level.info.cellIndex(x, y);
+    MultiPanelArray stack = level.layout.multiPanelArray[cell];
+    if (stack.panelArray.empty()) stack = {{level.layout.panelArray[cell]}, {level.layout.pStrength[cell]}};
+    std::vector<int> strengths;
+    for (size_t layer = 0; layer < stack.panelArray.size(); ++layer) {
+        if (stack.panelArray[layer] == kind) strengths.push_back(stack.pStrength[layer]);
+    }
+    return strengths;
+}
+
+/// What rides a conveyor slides out over one end of its row and in over the other, so both must be filler.
+void checkConveyors(const LevelFile& level) {
+    const std::vector<int>& rows = level.layout.conveyRowArray;
+    checkCovers("conveyRowString", rows, level.info.boardHeight);
+    checkUnusedFrom("conveyRowString", rows, level.info.boardHeight);
+    for (int y = 0; y < level.info.boardHeight; ++y) {
+        const int direction = rows[level.info.rowIndex(y)];
+        checkRange("conveyRowString", direction, -1, 1);
+        if (direction == 0) continue;
+        for (const int x : {0, level.info.boardWidth - 1}) {
+            require(!strengthsOf(kFiller, level, x, y).empty(), "the conveyor in row {} needs filler at both ends", y);
+        }
+    }
+}
+
+/// A snow layer's strength is the number of its monster, and monsters are numbered in the order the set-up meets them.
+void checkSnowMonsters(const LevelFile& level) {
+    std::vector<int> cellsOf;
+    for (int x = 0; x < level.info.boardWidth; ++x) {
+        for (int y = 0; y < level.info.boardHeight; ++y) {
+            for (const int id : strengthsOf(kSnow, level, x, y)) {
+                require(0 <= id && id <= std::ssize(cellsOf),
+                        "the snow monster at {},{} is numbered {}, but the next number is {}", x, y, id,
+                        cellsOf.size());
+                if (id == std::ssize(cellsOf)) cellsOf.push_back(0);
+                ++cellsOf[id];
+            }
+        }
+    }
+    for (size_t id = 0; id < cellsOf.size(); ++id) {
+        require(cellsOf[id] >= kSnowMonsterCells, "snow monster {} covers {} cells, fewer than {}", id, cellsOf[id],
+                kSnowMonsterCells);
+    }
+}
+
+void checkGoalCells(std::string_view name, const std::vector<GoalCell>& cells, const LevelInfo& board) {
+    for (const auto [x, y] : cells) {
+        require(0 <= x && x < board.boardWidth && 0 <= y && y < board.boardHeight, "{}: {},{} is off the board", name,
+                x, y);
+    }
+}
+
+int goalSlots(const LevelTarget& t) {
+    const auto wanted = [](bool enabled, const std::vector<int>& counts) {
+        return enabled ? std::ranges::count_if(counts, [](int count) { return count > 0; }) : 0;
+    };
+    const auto singleGoals = {t.isRandomMonsterGame, t.isClearShadedGame,    t.isBossGame,
+                              t.isLollipopGame,      t.isChristmasTreeGame,  t.isColorJellyGame,
+                              t.isCollectSpecialHV,  t.isCollectSpecialBoom, t.isCollectSpecialRainbow,
+                              t.isCollectSilverCoin, t.isCollectChocolate};
+    return static_cast<int>(wanted(t.isGetTypesGame, t.numToGet) + wanted(t.isTreasureGame, t.spawnTreasuerType) +
+                            wanted(t.isUpMonsterGame, t.upMonsterCollected) + std::ranges::count(singleGoals, true));
+}
+
+void checkGoals(const LevelTarget& target, const LevelInfo& board) {
+    if (target.isGetTypesGame) {
+        checkCovers("numToGet", target.numToGet, board.NumOfActiveType);
+        checkUnusedFrom("numToGet", target.numToGet, kColourSlots);
+    }
+    if (target.isTreasureGame) {
+        checkUnusedFrom("spawnTreasuerType", target.spawnTreasuerType, kTreasureKinds);
+        checkGoalCells("treasureGoal", target.treasureGoal, board);
+    }
+    if (target.isUpMonsterGame) {
+        checkUnusedFrom("numOfupMonster", target.numOfupMonster, kMonsterColours);
+        checkUnusedFrom("upMonsterCollected", target.upMonsterCollected, kMonsterColours);
+        checkGoalCells("upMonsterGoal", target.upMonsterGoal, board);
+    }
+    const int slots = goalSlots(target);
+    require(slots <= kGoalSlots, "{} goal slots are needed, but the screen has {}", slots, kGoalSlots);
+}
+
+}  // namespace
+
+void LevelMapManager::checkBoard(const LevelInfo& info) {
+    checkRange("Width", info.boardWidth, 1, kLongestSide);
+    checkRange("Height", info.boardHeight, 1, kLongestSide);
+    checkRange("NumOfActiveType", info.NumOfActiveType, 1, kColourSlots);
+    if (info.isRandomtype) checkWeights("typeWeight", info.typeWeight);
+}
+
+void LevelMapManager::check(const LevelFile& level) {
+    const LevelLayout& layout = level.layout;
+    checkBoard(level.info);
+    checkWeights("normalPiece", level.normalPiece);
+    checkCells(layout, level.info.cellCount());
+    checkWalls("subPanelTBString", layout.subPanelTBArray, layout.spTBStrength, level.info.edgeCount());
+    checkWalls("subPanelLRString", layout.subPanelLRArray, layout.spLRStrength, level.info.edgeCount());
+    checkConveyors(level);
+    checkSnowMonsters(level);
+    checkGoals(level.target, level.info);
+}
+
+}  // namespace crumb

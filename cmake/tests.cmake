@@ -1,0 +1,26 @@
+# A test program for each folder of tests/, and a benchmark program for each file of bench/.
+
+include(GoogleTest)
+
+file(GLOB support_sources CONFIGURE_DEPENDS tests/support/*.cpp)
+add_library(test_support STATIC ${support_sources} ${CMAKE_BINARY_DIR}/empty.cpp)
+target_include_directories(test_support PUBLIC tests)
+target_link_libraries(test_support PUBLIC levels_lib GTest::gmock PkgConfig::HTTPLIB SQLite::SQLite3)
+target_precompile_headers(test_support PRIVATE ${COMMON_HEADERS} <gtest/gtest.h> <gmock/gmock.h> <nlohmann/json.hpp>)
+
+foreach(folder IN LISTS FOLDERS ITEMS tools)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS tests/${folder}/*.cpp)
+  if(sources)
+    add_executable(${folder}_tests ${sources})
+    target_link_libraries(${folder}_tests PRIVATE test_support GTest::gmock_main)
+    target_precompile_headers(${folder}_tests REUSE_FROM test_support)
+    gtest_discover_tests(${folder}_tests DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES PROPERTIES TIMEOUT 900)
+  endif()
+endforeach()
+
+file(GLOB benchmarks CONFIGURE_DEPENDS bench/*.cpp)
+foreach(source IN LISTS benchmarks)
+  cmake_path(GET source STEM name)
+  add_executable(bench_${name} ${source})
+  target_link_libraries(bench_${name} PRIVATE test_support benchmark::benchmark PkgConfig::SDL)
+endforeach()

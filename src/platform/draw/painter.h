@@ -1,0 +1,57 @@
+// Turns the scene graph into a draw list.
+#pragma once
+
+#include <vector>
+
+#include "platform/draw/draw_list.h"
+#include "platform/scene/node.h"
+
+namespace crumb {
+
+/// How a node is shown, with all it inherits from its ancestors. Drawing and touching agree because both use this.
+struct Placement {
+    Transform world;
+    Transform screen;
+    Rect clip = kWholeScreen;
+    Layer layer = Layer::Main;
+    int order = 0;
+    float alpha = 1;
+
+    /// The placement of a child of the node that this one describes.
+    Placement of(const Node& child) const;
+    static Placement from(const Node& node);
+
+    /// Sorts back to front.
+    auto depthKey() const { return std::tuple{layer, order, -world.position.z}; }
+};
+
+/// Handed to `Component::onDraw`. Places and sizes are in the node's own units.
+class Painter {
+public:
+    /// The picture of everything that is active now.
+    static DrawList paintWorld();
+
+    void sprite(const Sprite& picture, Vec2 centre, Vec2 size, Color color = {}, float angle = 0);
+    /// Only what lies inside `part` shows.
+    void spritePart(const Sprite& picture, Vec2 centre, Vec2 size, Color color, Rect part);
+    void rect(Rect area, Color color);
+    void text(const std::string& text, const TextStyle& style);
+    /// A shape that is in screen points already.
+    void shape(Shape shape);
+
+    const Placement& placement() const { return place_; }
+
+private:
+    struct Entry {
+        std::tuple<Layer, int, float> key;
+        DrawItem item;
+    };
+
+    void paint(Node& node, const Placement& parent);
+    Rect onScreen(Rect area) const;
+
+    Placement place_;
+    std::vector<Entry> entries_;
+};
+
+}  // namespace crumb

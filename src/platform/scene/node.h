@@ -1,0 +1,153 @@
+// The scene graph: named nodes that stand in their parent's space and own their children and components.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/ref.h"
+#include "platform/scene/component.h"
+#include "platform/scene/transform.h"
+
+namespace crumb {
+
+class Job;
+
+/// Which camera shows a node: the main one (board, map) or the interface's, which is drawn over it.
+enum class Layer { Main, Interface };
+
+/// Fills a fresh node. Its components are created only when it returns, so it can set their fields first.
+using Builder = std::function<void(Node&)>;
+
+class Node final : public Tracked {
+public:
+    ~Node() override;
+
+    std::string name;
+    std::string tag;
+
+    Vec3 localPosition{0};
+    Vec3 localScale{1};
+    float angle = 0;  ///< Degrees, anticlockwise.
+    float alpha = 1;  ///< Fades the children too.
+    /// Added to the parent's. Higher orders are drawn later and touched first; within one order smaller z is nearer,
+    /// and then later nodes of the tree.
+    int sortingOrder = 0;
+    std::optional<Layer> layer;  ///< The parent's when unset.
+    Vec2 clipSize{0};            ///< When set, nothing below this node shows or is touched outside a box of this size.
+    bool touchable = true;       ///< False switches off every collider below this node.
+
+    // Placing, chained while building: `parent.addChild("star").at(40, 0).scaled(0.5F)`.
+    Node& at(float x, float y);
+    Node& at(Vec2 place) { return at(place.x, place.y); }
+    Node& scaled(float factor);
+    Node& ordered(int order);
+    Node& hidden();
+
+    Vec3 position() const;
+    void setPosition(Vec3 world);
+    Transform localTransform() const { return {localPosition, localScale, angle}; }
+    Transform worldTransform() const;
+    Layer shownLayer() const;
+
+    /// This node's own switch.
+    bool activeSelf() const { return activeSelf_; }
+    /// This node and all its ancestors are switched on.
+    bool active() const { return active_; }
+    void setActive(bool active);
+
+    Node* parent() const { return parent_; }
+    Node& addChild(std::string childName);
+    Node& addChild(std::string childName, const Builder& build);
+    /// Becomes the last child of `newParent`, staying where it is in the world unless told otherwise.
+    void setParent(Node& newParent, bool keepWorldPlace = true);
+    /// A snapshot, safe to walk while children come and go.
+    std::vector<Node*> children() const;
+    /// A child, or with slashes a child's child; hidden ones too.
+    Node* find(std::string_view path) const;
+    /// The same for a child that the scene is known to have; throws when it has not.
+    Node& child(std::string_view path) const;
+    /// The first node of that name at any depth.
+    Node* findDescendant(std::string_view wanted) const;
+    /// This node and all below it, parents first. `visit` must not add, move or remove nodes.
+    void forEach(const std::function<void(Node&)>& visit);
+
+    /// On an active node outside a `Builder`, the component is created before this returns.
+    template <class T, class... Args>
+    T& add(Args&&... args) {
+        return static_cast<T&>(attach(std::make_unique<T>(std::forward<Args>(args)...)));
+    }
+    template <class T>
+    T* get() const {
+        for (const auto& component : components_) {
+            if (auto* found = dynamic_cast<T*>(component.get())) return found;
+        }
+        return nullptr;
+    }
+    template <class T>
+    T& getOrAdd() {
+        T* found = get<T>();
+        return found ? *found : add<T>();
+    }
+    /// On this node or below it, hidden ones too.
+    template <class T>
+    std::vector<T*> getAll() {
+        std::vector<T*> all;
+        forEach([&all](Node& node) {
+            if (T* found = node.get<T>()) all.push_back(found);
+        });
+        return all;
+    }
+    template <class T>
+    T* getInChildren() {
+        if (T* own = get<T>()) return own;
+        const auto all = getAll<T>();
+        return all.empty() ? nullptr : all.front();
+    }
+    template <class T>
+    T* getInParents() const {
+        T* own = get<T>();
+        return own || !parent_ ? own : parent_->getInParents<T>();
+    }
+
+    /// Ends this node and all below it at once, and every `Ref` to them. Their memory stays to the end of the frame,
+    /// so the caller may be one of them.
+    void destroy();
+    void destroyAfter(float delay);
+    bool destroyed() const { return expired(); }
+    /// Moves it out of the scene, to where scene changes leave it alone.
+    void surviveScenes();
+
+    void cancelTweens();
+
+private:
+    friend class World;
+    friend class Scheduler;
+    friend class Component;
+    friend class Pool;
+    friend class Painter;
+    friend class Input;
+
+    Node(std::string nodeName, Node* parent);
+
+    Component& attach(std::unique_ptr<Component> component);
+    std::unique_ptr<Node> detach();
+    void refreshActive();
+    void cancelJobs(const std::function<bool(const Job&)>& which);
+    void sendDestroy();
+    void expireAll();
+
+    Node* parent_;
+    std::vector<std::unique_ptr<Node>> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+    std::vector<std::unique_ptr<Job>> jobs_;
+    const void* madeFrom_ = nullptr;  // the template, for a node of a pool
+    bool activeSelf_ = true;
+    bool active_;
+    bool dying_ = false;
+};
+
+}  // namespace crumb

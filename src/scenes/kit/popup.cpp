@@ -1,0 +1,35 @@
+#include "scenes/kit/popup.h"
+
+#include "platform/motion/tween.h"
+#include "scenes/kit/buttons.h"
+#include "scenes/kit/pictures.h"
+
+namespace crumb::kit {
+
+Node& Popup::closeButton(Handler onTap) const {
+    return iconButton(dialog, "close", Glaze::Pink, size / 2.F - Vec2{16, 18}, 54, std::move(onTap));
+}
+
+Popup popup(Node& parent, std::string name, std::string title, Vec2 size, int order) {
+    Node& root = parent.addChild(std::move(name)).hidden().ordered(order);
+    shield(root);
+    Node& dialog = root.addChild("dialog");
+    dialog.add<PopIn>();
+    picture(dialog, "frame", "ui/panel/frame", {0, 0}, size);
+    Label& heading = ribbon(dialog, "title", std::move(title), {0, size.y / 2 - 6}, size.x - 72);
+    return {root, dialog, heading, size};
+}
+
+Node& shield(Node& parent, std::string name) {
+    Node& node = parent.addChild(std::move(name));
+    node.add<ColorBox>(kScreenSize, rgb(0x2e0d24, 0.66F));
+    node.add<Shield>();
+    return node;
+}
+
+void PopIn::onEnable() {
+    node().localScale = restScale_ * startScale_;
+    scaleTo(node(), restScale_, 0.28F).ease(Ease::OutBack).realTime();
+}
+
+}  // namespace crumb::kit

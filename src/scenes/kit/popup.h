@@ -1,0 +1,48 @@
+// The iced biscuit that every popup is served on.
+//
+//     const auto panel = kit::popup(root, "PanelHeart", "Lives", {400, 380});
+//     panel.closeButton(handler("Close", lives, &Lives::close));
+//     kit::label(panel.dialog, "hint", "Next life in", {0, 40}, kit::plum(22));
+#pragma once
+
+#include <string>
+
+#include "platform/draw/label.h"
+#include "platform/widgets/button.h"
+
+namespace crumb::kit {
+
+/// A popup that opens over another needs a higher order.
+inline constexpr int kPopupOrder = 100;
+
+struct Popup {
+    Node& root;    ///< Built hidden. Its children are the shield and the dialog, in this order.
+    Node& dialog;  ///< Centred on the frame. Content keeps 72 points from the top and 32 from the other sides.
+    Label& title;
+    Vec2 size;
+
+    /// The round button on the top right corner.
+    Node& closeButton(Handler onTap) const;
+};
+
+/// Frames look best 340 to 440 points wide, and are at least 160 high.
+Popup popup(Node& parent, std::string name, std::string title, Vec2 size, int order = kPopupOrder);
+
+/// Dims the screen and swallows its touches. `parent` stands on the middle of the screen.
+Node& shield(Node& parent, std::string name = "shield");
+
+/// Makes its node spring up to its size whenever it is shown, paused or not.
+class PopIn final : public Component {
+public:
+    explicit PopIn(float startScale = 0.8F) : startScale_(startScale) {}
+
+protected:
+    void onCreate() override { restScale_ = node().localScale; }
+    void onEnable() override;
+
+private:
+    float startScale_;
+    Vec3 restScale_{1};
+};
+
+}  // namespace crumb::kit

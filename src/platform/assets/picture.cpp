@@ -1,0 +1,69 @@
+#include "platform/assets/picture.h"
+
+#include <SDL_image.h>
+
+#include <map>
+
+#include "platform/assets/artwork.h"
+
+namespace crumb {
+namespace {
+
+constexpr int kJpegQuality = 90;
+/// Larger pictures are kept at this size: no window shows more of them.
+constexpr float kLongestSide = 1600;
+
+Surface decode(std::string_view bytes) {
+    const Surface loaded{IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1)};
+    if (!loaded || loaded->w <= 0 || loaded->h <= 0) return nullptr;
+    return Surface{SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0)};
+}
+
+Artwork artworkFrom(SDL_Surface& picture) {
+    SDL_PremultiplyAlpha(picture.w, picture.h, SDL_PIXELFORMAT_ARGB8888, picture.pixels, picture.pitch,
+                         SDL_PIXELFORMAT_ARGB8888, picture.pixels, picture.pitch);
+    Artwork artwork;
+    artwork.name = "picture";
+    artwork.size = {picture.w, picture.h};
+    const float shrink = std::min(1.F, kLongestSide / std::max(artwork.size.x, artwork.size.y));
+    const glm::ivec2 kept = glm::ceil(artwork.size * shrink);
+    artwork.area = {0, 0, kept.x, kept.y};
+    artwork.pageWidth = kept.x;
+    artwork.decoded = makeSurface(kept.x, kept.y);
+    resample(picture, picture.clip_rect, *artwork.decoded, artwork.area);
+    return artwork;
+}
+
+}  // namespace
+
+const Sprite* decodePicture(std::string_view bytes) {
+    static std::map<std::size_t, Artwork> byContent;
+    const std::size_t content = std::hash<std::string_view>{}(bytes);
+    if (!byContent.contains(content)) {
+        const Surface picture = decode(bytes);
+        if (!picture) return nullptr;
+        byContent.emplace(content, artworkFrom(*picture));
+    }
+    return &byContent.at(content);
+}
+
+std::optional<std::string> encodeJpeg(std::string_view pictureBytes) {
+    const Surface picture = decode(pictureBytes);
+    if (!picture) return std::nullopt;
+    const Surface onWhite = makeSurface(picture->w, picture->h);
+    SDL_FillRect(onWhite.get(), nullptr, 0xffffffff);
+    SDL_SetSurfaceBlendMode(picture.get(), SDL_BLENDMODE_BLEND);
+    SDL_BlitSurface(picture.get(), nullptr, onWhite.get(), nullptr);
+
+    // No JPEG is larger than its raw pixels and its tables.
+    constexpr std::size_t kRoomForTables = 4096;
+    std::string jpeg(static_cast<std::size_t>(onWhite->pitch) * onWhite->h + kRoomForTables, '\0');
+    SDL_RWops* out = SDL_RWFromMem(jpeg.data(), static_cast<int>(jpeg.size()));
+    if (out == nullptr) return std::nullopt;
+    const bool saved = IMG_SaveJPG_RW(onWhite.get(), out, 0, kJpegQuality) == 0;
+    jpeg.resize(SDL_RWtell(out));
+    SDL_RWclose(out);
+    return saved ? std::optional{std::move(jpeg)} : std::nullopt;
+}
+
+}  // namespace crumb

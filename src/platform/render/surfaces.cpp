@@ -1,0 +1,91 @@
+#include "platform/render/surfaces.h"
+
+#include <algorithm>
+#include <span>
+#include <stdexcept>
+
+namespace crumb {
+namespace {
+
+std::span<Uint32> row(SDL_Surface& surface, int y) {
+    return {static_cast<Uint32*>(surface.pixels) + static_cast<std::ptrdiff_t>(y) * (surface.pitch / 4),
+            static_cast<std::size_t>(surface.w)};
+}
+
+/// Linear filtering reads two pixels for each one it writes, so it skips some when it shrinks by more than half.
+int nextLength(int from, int to) {
+    return std::max(to, (from + 1) / 2);
+}
+
+/// Where the three slices along one side begin and end.
+std::array<int, 4> sliceEdges(int length, int first, int last) {
+    return {0, first, length - last, length};
+}
+
+}  // namespace
+
+Surface makeSurface(int width, int height) {
+    Surface surface{SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)};
+    if (!surface) throw std::runtime_error(SDL_GetError());
+    return surface;
+}
+
+void resample(SDL_Surface& source, SDL_Rect from, SDL_Surface& target, SDL_Rect to) {
+    if (SDL_RectEmpty(&from) == SDL_TRUE || SDL_RectEmpty(&to) == SDL_TRUE) return;
+    const SDL_Rect next{0, 0, nextLength(from.w, to.w), nextLength(from.h, to.h)};
+    if (next.w == to.w && next.h == to.h) {
+        SDL_SoftStretchLinear(&source, &from, &target, &to);
+        return;
+    }
+    const Surface smaller = makeSurface(next.w, next.h);
+    SDL_SoftStretchLinear(&source, &from, smaller.get(), nullptr);
+    resample(*smaller, next, target, to);
+}
+
+void resampleSliced(SDL_Surface& source, const Borders& from, SDL_Surface& target, const Borders& to) {
+    const auto fromX = sliceEdges(source.w, from[0], from[2]);
+    const auto fromY = sliceEdges(source.h, from[1], from[3]);
+    const auto toX = sliceEdges(target.w, to[0], to[2]);
+    const auto toY = sliceEdges(target.h, to[1], to[3]);
+    const auto slice = [](const auto& xs, const auto& ys, int x, int y) {
+        return SDL_Rect{xs[x], ys[y], xs[x + 1] - xs[x], ys[y + 1] - ys[y]};
+    };
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 3; ++x) {
+            // Borders that meet, as on a pill, leave no middle: the pixels at their seam stretch instead.
+            SDL_Rect part = slice(fromX, fromY, x, y);
+            part.w = std::max(part.w, 1);
+            part.h = std::max(part.h, 1);
+            resample(source, part, target, slice(toX, toY, x, y));
+        }
+    }
+}
+
+void unpremultiply(SDL_Surface& surface) {
+    for (int y = 0; y < surface.h; ++y) {
+        // Unseen pixels take their neighbour's colour, or turning and stretching would blend black into the edges.
+        Uint32 colour = 0;
+        for (Uint32& pixel : row(surface, y)) {
+            const Uint32 alpha = pixel >> 24;
+            if (alpha == 255) {
+                colour = pixel & 0xffffff;
+            } else if (alpha != 0) {
+                const Uint32 factor = (255 << 16) / alpha + 1;
+                const auto channel = [&](int shift) {
+                    return std::min(pixel >> shift & 255, alpha) * factor >> 16 << shift;
+                };
+                colour = channel(16) | channel(8) | channel(0);
+            }
+            pixel = alpha << 24 | colour;
+        }
+    }
+}
+
+void mirror(SDL_Surface& surface, bool horizontally, bool vertically) {
+    for (int y = 0; horizontally && y < surface.h; ++y) std::ranges::reverse(row(surface, y));
+    for (int y = 0; vertically && y < surface.h / 2; ++y) {
+        std::ranges::swap_ranges(row(surface, y), row(surface, surface.h - 1 - y));
+    }
+}
+
+}  // namespace crumb

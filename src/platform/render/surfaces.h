@@ -1,0 +1,39 @@
+// Pictures in memory, and the few things we do to their pixels. All are 32-bit ARGB.
+#pragma once
+
+#include <SDL.h>
+
+#include <array>
+#include <memory>
+
+namespace crumb {
+
+struct SdlDeleter {
+    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+    void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
+    void operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
+    void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
+};
+
+template <class T>
+using SdlPtr = std::unique_ptr<T, SdlDeleter>;
+using Surface = SdlPtr<SDL_Surface>;
+
+/// Left, top, right and bottom, in pixels.
+using Borders = std::array<int, 4>;
+
+/// Transparent black. Throws std::runtime_error when memory runs out.
+Surface makeSurface(int width, int height);
+
+/// Scales smoothly by any factor. The source's colours must be premultiplied, or edges would darken.
+void resample(SDL_Surface& source, SDL_Rect from, SDL_Surface& target, SDL_Rect to);
+
+/// Resamples corners, edges and middle each into their own place, so that only the middle stretches.
+void resampleSliced(SDL_Surface& source, const Borders& from, SDL_Surface& target, const Borders& to);
+
+/// Turns premultiplied colours into the plain ones that SDL blends.
+void unpremultiply(SDL_Surface& surface);
+
+void mirror(SDL_Surface& surface, bool horizontally, bool vertically);
+
+}  // namespace crumb

@@ -1,0 +1,29 @@
+// The settings: the shipped settings.json, with the data folder's own laid over it.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace crumb {
+
+/// An empty address means that no request is made.
+struct Settings {
+    std::string applicationId;
+    std::string dataServer;
+    std::string accessKey;
+    std::string recordPassword;
+    std::string imageServer;
+    std::string promoDescriptorUrl;
+    std::string moreAppsUrl;
+    std::string ads;  ///< "off" or "local"
+    std::string firstScene;
+    bool testMode = false;
+
+    /// Takes over the keys that the file holds. Throws std::runtime_error, naming the file and what is wrong with it.
+    void overlay(const std::filesystem::path& file);
+};
+
+/// The settings in force, the shipped ones to begin with. A test may change them.
+Settings& settings();
+
+}  // namespace crumb

@@ -1,0 +1,221 @@
+// The controller of a level: it owns the grid and the walls, and turns swaps into matches, falls and refills.
+// Each group of operations below has its own source file.
+#pragma once
+
+#include <concepts>
+#include <deque>
+#include <span>
+#include <vector>
+
+#include "board_engine/board.h"
+#include "board_engine/board_settings.h"
+#include "board_engine/level_rules.h"
+#include "board_engine/level_screen.h"
+#include "board_engine/zelt_utils.h"
+
+namespace crumb {
+
+class VisualManager;
+
+class GameManager final : public Component,
+                          public BoardShape,
+                          public BoardColours,
+                          public PlaySettings,
+                          public RefillSettings,
+                          public PlayState,
+                          public Tally,
+                          public BoardStage {
+public:
+    // ---- game_manager.cpp: the level's life.
+    ~GameManager() override;
+
+    /// Adds the next kind of its catalogue to that catalogue's holder.
+    template <class Kind>
+    Kind& addKind() {
+        if constexpr (std::derived_from<Kind, PieceDefinition>) {
+            return static_cast<Kind&>(*pieceTypes.emplace_back(&pieceManager->add<Kind>()));
+        } else if constexpr (std::derived_from<Kind, PanelDefinition>) {
+            return static_cast<Kind&>(*panelTypes.emplace_back(&panelManager->add<Kind>()));
+        } else {
+            return static_cast<Kind&>(*subPanelTypes.emplace_back(&subPanelManager->add<Kind>()));
+        }
+    }
+
+    /// Starts both loops. Later calls only reopen input and zero the effect counters.
+    void StartGame();
+
+    /// Has both loops look at the board again. Whatever changes the board calls this.
+    void unsettle() { DotCheckGravity = DotCheckBoard = false; }
+    /// Forgets the move search and removes the hint.
+    void notifyBoardHasChanged();
+    /// The piece trackers' gate.
+    bool takesInput() const;
+    /// Nothing moves or waits, no special is at work, and the last move has been played out.
+    bool isAtRest() const;
+    bool hasRunningEffects() const;
+
+    PieceDefinition& pieceKind(PieceKind kind) const { return *pieceTypes[static_cast<size_t>(kind)]; }
+    PanelDefinition& panelKind(PanelKind kind) const { return *panelTypes[static_cast<size_t>(kind)]; }
+    SubPanelDefinition& wallKind(WallKind kind) const { return *subPanelTypes[static_cast<size_t>(kind)]; }
+    /// A colour for a new plain piece.
+    int ranType() const;
+    /// The same without weights: any of the colours in play, short of the plain kind's last two skins.
+    int anyActiveColour() const;
+
+    // ---- grid.cpp: where things are.
+    bool contains(Cell cell) const { return cell.x >= 0 && cell.y >= 0 && cell.x < boardWidth && cell.y < boardHeight; }
+    Board& iBoard(Cell cell) const { return *board[static_cast<size_t>(cell.x * boardHeight + cell.y)]; }
+    /// Null outside the board.
+    Board* findBoard(Cell cell) const { return contains(cell) ? &iBoard(cell) : nullptr; }
+    /// The bottom edge of a cell; x and y may be one beyond the board.
+    SubBoardPanel& subPanelV(int x, int y);
+    /// The left edge of a square cell. On hexagons, layer 0 is the lower-left edge of (x, y) and layer 1 the
+    /// upper-left edge of (x, y - 1).
+    SubBoardPanel& subPanelH(int x, int y, int layer = 0);
+    /// The side edges, then the top and bottom ones.
+    std::span<SubBoardPanel> allWalls() { return walls_; }
+    bool isHexagon() const { return boardType == BoardType::Hexagon; }
+    /// A cell's centre within the level object. It needs only the board's shape, and takes cells outside the board.
+    Vec3 localPositionOf(Cell cell) const;
+    Vec3 toWorld(Vec3 local) const;
+    Vec3 toLocal(Vec3 world) const;
+    void refreshPosition();
+    int boardRadiusDistance(Cell a, Cell b) const;
+    /// Ring by ring, nearest first, and column by column within a ring.
+    std::vector<Board*> getBoardsFromDistance(Cell point, int distMin, int distMax) const;
+
+    // ---- swap.cpp
+    /// The player's request to move the piece at `pos` to `partner`. A refusal is silent.
+    void draggedFromHere(Cell pos, Cell partner);
+    /// The climbing monster's swap, which needs no line and counts no move.
+    void ForceDraggedFromHere(Cell pos, Cell partner);
+    /// Whether the two cells, their pieces and the edge between them let a swap begin.
+    bool canExchange(Board& from, Board& to);
+    /// Offers the pair to both pieces' kinds as a combination of specials.
+    static bool offerCombination(Board& dragged, Board& partner, bool execute);
+    void playerMadeAMove();
+    /// Hides the selection marker and forgets a first tap.
+    void clearSelection();
+
+    // ---- matching.cpp
+    void boardChecker();
+    /// False when the kind claimed the shape, which has then been scored and destroyed.
+    bool validateMatch(PieceKind checkNum, Cell origin, const MatchLines& lines);
+    void increaseCombo();
+    void increaseScore(int num, Cell cell);
+    /// Hits the cell's walls and splashes its neighbours.
+    void splashFromHere(Cell cell);
+    /// The colour burst of the piece on a cell.
+    void playPieceEffect(Cell cell);
+
+    // ---- destruction.cpp: each call starts a routine of its own.
+    /// Scores and destroys whatever stands on the cell after `delay`, unless its piece is marked now.
+    void destroyInTime(Cell cell, float delay, int mScore);
+    /// The colour bomb's form: destroys next frame, and a goal colour flies up from `flyupPos` after `delay`.
+    void destroyInTime(Cell cell, float delay, int mScore, Vec3 flyupPos);
+    /// Marks the cell's piece now and destroys it after `delay`, wherever it is by then, without firing it.
+    void destroyInTimeMarked(Cell cell, float delay, int mScore);
+    /// The row booster's form: destroys after `wart_time` and keeps the cell from refilling until `delay`.
+    void destroyInTimeHorizontal(Cell cell, float delay, float wart_time, int mScore);
+    /// Spares a new special from matches and blasts for a moment.
+    void lockJustCreated(Cell cell, float time);
+    /// Exchanges the pieces of a combination. The one that ends on `b` slides there; with `both`, so does the other.
+    void mergePieces(Cell a, Cell b, bool both);
+
+    // ---- gravity.cpp and refill.cpp
+    void gravityCheck();
+    /// Starts the cell's refill when it needs one. True when the cell is settled or outside the board.
+    bool dropPieces(Cell cell);
+    /// Whether a refill step of this cell would find a piece to take, or make one.
+    bool canBeRefilled(Board& target);
+    /// The cells that wait for a piece beyond `cell`, in the falling direction.
+    int countUnfilled(Cell cell, bool ignoreTotalCount);
+    /// How far a piece on `cell` has yet to fall. With `ignoreTotalCount`: 1 if it has to fall at all, else 0.
+    int countBlockedUnfilled(Cell cell, bool ignoreTotalCount);
+    void SpawMonster();
+
+    // ---- fly_up.cpp
+    /// Flies a collected goal item from a world position on the board to its counter, after `waittime`.
+    void PieceFlyup(GoalKind pieceType, Vec3 currentPiecePos, int soltNum, float waittime);
+
+    // ---- hints.cpp
+    /// On a settled board: picks a move to hint at, or reshuffles when there is none.
+    void detectPossibleMoves();
+    /// Whether the cell's piece can be swapped into a line or a combination.
+    bool checkNeighbourMatch(Board& temp);
+    /// Whether a piece of colour `mType` that moves into `cell` completes a line there.
+    bool checkThisPosition(Cell cell, int mType, Check dir);
+    void clearSuggestList();
+
+    // ---- reshuffle.cpp
+    /// Shakes the board in the jar. The caller holds the search lock, and the reshuffle gives it back.
+    void resetBoardAndPosition();
+    /// The shuffle booster.
+    void property_refreash();
+    /// Gives every cell a new plain piece.
+    void refreash();
+
+    // The level object's other components, which live exactly as long as this one.
+    LevelRules* rules = nullptr;
+    LevelScreen* gum = nullptr;
+    AudioPlayer* audioScript = nullptr;
+    BoardEffects* animScript = nullptr;
+
+    // In catalogue order.
+    std::vector<PieceDefinition*> pieceTypes;
+    std::vector<PanelDefinition*> panelTypes;
+    std::vector<SubPanelDefinition*> subPanelTypes;
+
+    /// Every cell, column by column from the left and each column from the bottom.
+    std::vector<Board*> board;
+
+    std::vector<Ref<Node>> realSuggestedPieces;  ///< The objects that the hint will mark.
+    std::vector<Ref<Node>> suggestObj;           ///< The markers now showing.
+
+private:
+    /// Builds a plain board. The level's size, colours and kinds, and the four components above, are set by then.
+    void onCreate() override;
+    /// Lays the level out and dresses it.
+    void onStart() override;
+    void initializeGame();
+    void preGameSetup();
+    Routine boardCheckLooper();
+    void matchTick();
+    void reopenInput();
+    Routine WCPieceAndPanelAction();
+
+    bool isOpenForSwaps() const;
+    Routine switchPositions(Board* a, Board* b);
+    Routine revertMove(Board* a, Board* b);
+    Routine forceMove(Board* a, Board* b);
+    void slideIntoEachOther(Board& a, Board& b) const;
+
+    Routine updater();
+    Routine movePieces(Board* target);
+    Routine appearModePieces(Board* target);
+    Routine animateMove(Board* target);
+    Routine spawnNew(Board* target);
+    float fallTime(int distance) const;
+    void land(Board& cell, float bounceDelay);
+    void passOn(Board& cell);
+
+    Routine FlyAnimation(Ref<Node> flying, std::vector<Vec3> path, float waittime, Ref<Node> slot);
+    void playHitAnimation(Node* slot);
+
+    void pickSuggestion(Board& picked);
+    Routine suggestPiece();
+
+    Routine reshuffle();
+    Routine property_resetboard();
+    Routine resetBoard();
+    void finishReset();
+
+    std::deque<Board> cells_;
+    std::vector<SubBoardPanel> walls_;
+    Vec3 currentPosition_{};
+    float currentSize_ = 0;
+    float drop_sound_play_time_ = 0;
+    RoutineHandle hint_;
+};
+
+}  // namespace crumb

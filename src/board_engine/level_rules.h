@@ -1,0 +1,48 @@
+// What the board needs from the goals and mechanics of the level that is played on it.
+#pragma once
+
+#include <vector>
+
+#include "platform/motion/routine.h"
+
+namespace crumb {
+
+class BoardPanel;
+
+class LevelRules {
+public:
+    virtual ~LevelRules() = default;
+
+    /// Lays the level's cells, walls and pieces over the plain board, before anything is dressed.
+    virtual void layOutBoard() = 0;
+
+    /// May be negative.
+    virtual int movesLeft() const = 0;
+    /// A move has just been counted; the kinds hear of it next.
+    virtual void onMoveCounted() = 0;
+    /// Brings the goal counters on the screen up to date.
+    virtual void UpdateUICountLabel() = 0;
+
+    /// The cell lies on a flip slate that shows its back, which hides its piece and its other layers.
+    virtual bool isFaceDown(const BoardPanel& panel) const = 0;
+
+    virtual bool canSpawnUpMonster() = 0;
+    /// The colour slots that climbing monsters come in.
+    virtual std::vector<int> upMonsterColours() const = 0;
+
+    /// Collected pieces are thrown at a bear instead of a goal slot.
+    virtual bool attacksBear() const = 0;
+    /// The bear counts the moves down to an attack of its own.
+    virtual bool bearStrikesBack() const = 0;
+
+    // The mechanics that follow a move, in the order in which they start.
+    virtual Routine ConveyorPanelMove() = 0;
+    virtual Routine SpawChocolate() = 0;
+    virtual Routine changePopStatus() = 0;
+    virtual Routine FlipSlateStatus() = 0;
+    virtual Routine RaomdMonsterMove() = 0;
+    virtual Routine FlowerGroupUp() = 0;
+    virtual Routine ChangeCrystalBall() = 0;
+};
+
+}  // namespace crumb

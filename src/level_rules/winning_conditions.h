@@ -1,0 +1,177 @@
+// The goals and limits of the running level, how it ends, and what its cells do between two moves.
+// Each group of operations below has its own source file.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "board_engine/level_rules.h"
+#include "level_rules/level_file.h"
+#include "level_rules/rules_state.h"
+
+namespace crumb {
+
+class BoardLayout;
+class GameManager;
+class LevelScreen;
+struct GoalSlot;
+
+class WinningConditions final : public Component,
+                                public LevelRules,
+                                public LevelTarget,
+                                public GoalStatus,
+                                public BoardLists,
+                                public Creatures,
+                                public Ending,
+                                public RulesStage {
+public:
+    // ---- winning_conditions.cpp: the start of the level and of play.
+    /// Starts or, after a continue, resumes play. Calling it twice does no harm.
+    void startThisGame();
+    /// Starts `routineCheck` anew; it stops whenever the level begins to end.
+    void startRoutineCheck();
+    void layOutBoard() override;
+    int movesLeft() const override;
+    void onMoveCounted() override;
+    bool attacksBear() const override { return isAttackBearGame; }
+    bool bearStrikesBack() const override { return isHaveAttackCount; }
+
+    // ---- goals.cpp
+    /// As of the last status pass.
+    bool isPlayerWon() const;
+    /// How many items a goal slot still asks for; 0 or less once it is met.
+    int remaining(const GoalSlot& slot) const;
+    void UpdateUICountLabel() override;
+
+    // ---- level_end.cpp
+    /// Starts the end sequence, unless it is running already.
+    void gameOver();
+    /// Ends the level for good and shows the result.
+    void noBuyMoves();
+
+    // ---- conversions.cpp: each pet skill converts one piece and leaves its cell, or null, in `selected_temp`.
+    void PetrandomSpecialABoard();
+    void PetrandomSpecialABoard_Bomb();
+    void PetrandomSpecialABoard_Wipe();
+    /// A cell with a plain piece; failing that one with any piece that is not special; failing that null.
+    Board* getRandomBoard() const;
+
+    // ---- spawn_rules.cpp
+    bool canSpawnCountdownBoom() const;
+    bool canSpawnPopOff() const;
+    bool canSpawnTreasure() const;
+    bool canSpawnUpMonster() override;
+    std::vector<int> upMonsterColours() const override;
+    /// The kinds that are still needed take turns.
+    int TreasureTypeSpawn();
+
+    // ---- creatures.cpp
+    void showBloodBar();
+    void SnowMonsterApplaud(int id);
+    void SnowMonsterFreedom(int id);
+
+    // ---- conveyor.cpp
+    Routine ConveyorPanelMove() override;
+
+    // ---- spreading.cpp: what takes over free cells.
+    Routine SpawChocolate() override;
+    Routine RaomdMonsterMove() override;
+    Routine FlowerGroupUp() override;
+    /// A free cell: nothing but plain layers and a plain piece.
+    bool canSpawPanel(Cell cell) const;
+
+    // ---- turning.cpp: what changes where it stands.
+    Routine changePopStatus() override;
+    Routine FlipSlateStatus() override;
+    Routine ChangeCrystalBall() override;
+    bool isFaceDown(const BoardPanel& panel) const override;
+    /// Plays the clip for the slate's status and side.
+    void showFlipState(size_t slate);
+
+    float checkSpeed = 1;  ///< Seconds between two passes of the status loop and of the end checks.
+    Board* selected_temp = nullptr;
+
+    // The level object's other components; `applyLevel` (level_setup.h) introduces them.
+    GameManager* gm = nullptr;
+    BoardLayout* bl = nullptr;
+    LevelScreen* gum = nullptr;
+
+protected:
+    void onCreate() override;
+    void onStart() override;
+    void onDestroy() override;
+
+private:
+    Routine timer();
+    void hideUnusedLabels();
+    void setUpTypes();
+    void showGoalColour(int slot, int line);
+    void SetTeasureGoal();
+
+    Routine updateStatus();
+    void refreshStatus();
+    void showLimits();
+    void refreshColourGoal();
+    void collectTreasures();
+    void catchArrivedMonsters();
+    bool isScoreReached() const;
+
+    Routine routineCheck();
+    Routine watchLastMove();
+    void checkTime();
+    void checkMoves();
+    void checkScore();
+    void checkEndingGoals();
+    void checkMultiCollectGame();
+    bool isOutOfTime() const { return isTimerGame && TimeGiven <= timeKeeper; }
+    bool isOutOfMoves() const { return isMaxMovesGame && movesLeft() <= 0; }
+    bool isBoardAtRest() const;
+
+    Routine endSequence();
+    Routine awaitRest();
+    Routine spendLeftovers();
+    Routine fireQuickly();
+    Routine fireOneByOne();
+    bool convertTime();
+    bool convertMoves();
+    bool hasRemainingSpecials();
+    void popASpecialPiece();
+    std::optional<StopReason> reasonForOffer() const;
+    void validateWinLose();
+
+    void randomSpecialABoard();
+    void popEffectToPiece(const Board& bd);
+    Board* convertRandomPiece(PieceKind kind);
+
+    void createBossPanel();
+    void createSnowMonsterPanel();
+    Routine SnowMonsterRelease(int id);
+    Routine releaseAlone(int id);
+    Routine releaseTogether(int id);
+    Routine holdInput(float duration);
+    void SnowMonsterClearAllBoard();
+    void thaw(int id);
+    void triggerSnowMonster(int id, std::string_view trigger);
+
+    std::vector<Board*> freeNeighbours(const BoardPanel& panel) const;
+    Board* CheckNewChocolateBoard(PanelList& tempList) const;
+    bool spreadFromOctopus(size_t octopus);
+    void moveMonster(BoardPanel& monster);
+    void RandomMonsterMove0(Board& target, Board& board);
+    void sproutFlowers();
+    void growColumn(int x);
+
+    void InitFlipState();
+    Routine FlipSlateFlip(size_t flipTag, bool flipDir);
+    void recolour(GamePiece& ball) const;
+
+    RoutineHandle timer_;
+    RoutineHandle checks_;
+    std::vector<Board*> specialLeftOvers_;
+    int leftoversFired_ = 0;
+    int treasureSpawned_ = 0;
+    std::vector<int> releaseMonsterNum_;  ///< Freed snow monsters whose release has not begun to clear.
+    int releasesUnderWay_ = 0;
+};
+
+}  // namespace crumb

@@ -1,0 +1,61 @@
+#include "sound/fx_toggle.h"
+
+#include <algorithm>
+
+#include "platform/core/log.h"
+#include "platform/scene/world.h"
+
+namespace crumb {
+namespace {
+
+template <class T>
+T* findOn(std::string_view nodeName) {
+    const Node* node = world().find(nodeName);
+    return node ? node->get<T>() : nullptr;
+}
+
+}  // namespace
+
+void FXToggle::initMe() {
+    audioPlayer_ = findOn<AudioPlayer>("GameManagerPanel");
+    std::ranges::transform(kButtonNames, buttons_.begin(), [this](const char* name) { return node().find(name); });
+    const bool lacksAButton = std::ranges::any_of(buttons_, [](const Ref<Node>& button) { return !button; });
+    if (!audioPlayer_) logError("Cannot find game manager script! revise the FXtoggle script!");
+    if (lacksAButton) logError("You changed the \"Sound Button\" game object! revise the FXtoggle script!");
+    broken_ = !audioPlayer_ || lacksAButton;
+    setDefaultOptions();
+}
+
+void FXToggle::setDefaultOptions() {
+    if (broken_) return;
+    const bool hasMusic = !audioPlayer_->bgm.empty();
+    show(soundButtonType::FX_ON, audioPlayer_->enableSoundFX);
+    show(soundButtonType::FX_OFF, !audioPlayer_->enableSoundFX);
+    show(soundButtonType::MUSIC_ON, hasMusic && audioPlayer_->enableMusic);
+    show(soundButtonType::MUSIC_OFF, hasMusic && !audioPlayer_->enableMusic);
+}
+
+void FXToggle::slaveClick(soundButtonType IamA) {
+    if (broken_) return;
+    if (IamA == soundButtonType::FX_ON || IamA == soundButtonType::FX_OFF) {
+        audioPlayer_->enableSoundFX = IamA == soundButtonType::FX_OFF;
+    } else {
+        audioPlayer_->toggleBGM();
+    }
+    setDefaultOptions();
+}
+
+void FXToggle::show(soundButtonType button, bool shown) {
+    buttons_.at(static_cast<std::size_t>(button))->setActive(shown);
+}
+
+void FXTracker::onCreate() {
+    toggle_ = findOn<FXToggle>("Sound Buttons");
+    if (!toggle_) logError("You changed the \"Sound Button\" game object! revise the FXTracker script!");
+}
+
+void FXTracker::onPointerTap() {
+    if (toggle_) toggle_->slaveClick(IamA);
+}
+
+}  // namespace crumb

@@ -1,12 +1,16 @@
 // Turns the scene graph into a draw list.
 #pragma once
 
+#include <tuple>
 #include <vector>
 
 #include "platform/draw/draw_list.h"
 #include "platform/scene/node.h"
 
 namespace crumb {
+
+/// Sorts back to front.
+using DepthKey = std::tuple<Layer, int, float>;
 
 /// How a node is shown, with all it inherits from its ancestors. Drawing and touching agree because both use this.
 struct Placement {
@@ -21,8 +25,7 @@ struct Placement {
     Placement of(const Node& child) const;
     static Placement from(const Node& node);
 
-    /// Sorts back to front.
-    auto depthKey() const { return std::tuple{layer, order, -world.position.z}; }
+    DepthKey depthKey() const { return {layer, order, -world.position.z}; }
 };
 
 /// Handed to `Component::onDraw`. Places and sizes are in the node's own units.
@@ -42,16 +45,11 @@ public:
     const Placement& placement() const { return place_; }
 
 private:
-    struct Entry {
-        std::tuple<Layer, int, float> key;
-        DrawItem item;
-    };
-
     void paint(Node& node, const Placement& parent);
-    Rect onScreen(Rect area) const;
 
     Placement place_;
-    std::vector<Entry> entries_;
+    DrawList items_;
+    std::vector<std::pair<DepthKey, std::size_t>> keys_;
 };
 
 }  // namespace crumb

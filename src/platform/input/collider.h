@@ -17,6 +17,8 @@ public:
     Vec2 size;
     Vec2 centre;
 
+    /// Whether the point lies in the box when the node stands at `place`.
+    bool covers(const Transform& place, Vec2 point) const;
     /// Where its middle is drawn.
     Vec2 screenCentre() const;
 };

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <deque>
-#include <string_view>
 
 #include "platform/core/process_state.h"
 #include "platform/input/collider.h"
@@ -10,6 +9,7 @@
 namespace crumb {
 
 class ScrollView;
+struct Placement;
 
 class Input {
 public:
@@ -37,6 +37,7 @@ public:
 
 private:
     enum class Kind { Press, Move, Release, Wheel, Back };
+    struct Frontmost;
     struct Fed {
         Kind kind;
         Vec2 point{0};
@@ -45,10 +46,11 @@ private:
 
     void press(Vec2 point);
     void move(Vec2 point);
+    void scroll(Vec2 step);
     void release(Vec2 point);
     void turnWheel(Vec2 point, float notches);
     static void send(const Ref<Node>& target, void (Component::*call)());
-    static void findFrontmost(Node& node, const struct Placement& parent, Vec2 point, struct Frontmost& best);
+    static void findFrontmost(Node& node, const Placement& parent, Vec2 point, Frontmost& best);
 
     std::deque<Fed> queue_;
     Vec2 pointer_{0};

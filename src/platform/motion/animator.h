@@ -101,7 +101,7 @@ private:
         std::string clip;
     };
     struct Rest {
-        Ref<Node> node;
+        Node* node = nullptr;  // looked up again before every use; a Ref would be lost in a pool
         Transform place;
         float alpha = 1;
         const Sprite* sprite = nullptr;
@@ -110,8 +110,8 @@ private:
     double clock() const;
     void begin();
     Routine runCues();
-    Node* restingNode(const std::string& path);
-    void returnToRest(const Clip& clip);
+    const Rest* restOf(const std::string& path);
+    void strike(const Clip& clip, std::optional<float> share);
 
     std::vector<Clip> clips_;
     std::vector<Rule> rules_;

@@ -34,6 +34,8 @@ public:
     Ray screenPointToRay(Vec2 point) const;
     /// From world space to screen points; z stays.
     Transform toScreen() const;
+    /// The same for a layer; one without a camera is shown like the interface.
+    static Transform toScreen(Layer layer);
 
     /// A child that stays on the screen however the camera is fitted: its units are points from the screen's middle.
     /// For backgrounds and dim layers that are sorted among the things this camera shows.

@@ -14,6 +14,7 @@
 
 namespace crumb {
 
+class Collider;
 class Job;
 
 /// Which camera shows a node: the main one (board, map) or the interface's, which is drawn over it.
@@ -33,6 +34,7 @@ public:
     Vec3 localScale{1};
     float angle = 0;  ///< Degrees, anticlockwise.
     float alpha = 1;  ///< Fades the children too.
+    float drawScale = 1;  ///< Scales only the picture, so it never fights a tween of `localScale`.
     /// Added to the parent's. Higher orders are drawn later and touched first; within one order smaller z is nearer,
     /// and then later nodes of the tree.
     int sortingOrder = 0;
@@ -122,6 +124,8 @@ public:
     void surviveScenes();
 
     void cancelTweens();
+    /// The first one added; a node has no use for a second.
+    Collider* collider() const { return collider_; }
 
 private:
     friend class World;
@@ -136,6 +140,8 @@ private:
     Component& attach(std::unique_ptr<Component> component);
     std::unique_ptr<Node> detach();
     void refreshActive();
+    void spreadActive();
+    void announceActive();
     void cancelJobs(const std::function<bool(const Job&)>& which);
     void sendDestroy();
     void expireAll();
@@ -144,6 +150,7 @@ private:
     std::vector<std::unique_ptr<Node>> children_;
     std::vector<std::unique_ptr<Component>> components_;
     std::vector<std::unique_ptr<Job>> jobs_;
+    Collider* collider_ = nullptr;
     const void* madeFrom_ = nullptr;  // the template, for a node of a pool
     bool activeSelf_ = true;
     bool active_;

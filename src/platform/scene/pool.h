@@ -46,8 +46,8 @@ public:
     /// The same under the scene's root.
     Node& spawn(const Template& from, std::optional<Vec3> position = {});
     /// A node that did not come from this pool is destroyed.
-    void despawn(Node& node);
-    void despawnAfter(Node& node, float delay);
+    void despawn(Node& used);
+    void despawnAfter(Node& used, float delay);
 
 private:
     struct Stock {
@@ -57,6 +57,8 @@ private:
         int sortingOrder = 0;
         std::vector<Ref<Node>> spare;
     };
+
+    static Node& reuse(Stock& stock, Node& parent, std::optional<Vec3> position);
 
     std::unordered_map<const void*, Stock> stocks_;
 };

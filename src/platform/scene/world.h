@@ -83,6 +83,7 @@ private:
     void startComponents();
     void updateComponents();
     void freeDestroyed();
+    void renew(Node*& top);
     void advanceBackgroundLoad();
     void sendToAll(const std::function<void(Component&)>& send);
 

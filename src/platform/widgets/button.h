@@ -40,9 +40,7 @@ protected:
     void onDisable() override { springBack(); }
 
 private:
-    void springBack();
-
-    bool pressed_ = false;
+    void springBack() { node().drawScale = 1; }
 };
 
 }  // namespace crumb

@@ -1,0 +1,90 @@
+#include "platform/draw/painter.h"
+
+#include <algorithm>
+
+#include "platform/scene/camera.h"
+#include "platform/scene/world.h"
+
+namespace crumb {
+namespace {
+
+Rect onScreen(const Transform& screen, Rect area) {
+    return Rect::around(Vec2{screen.apply(Vec3{area.centre(), 0})}, area.size() * Vec2{screen.scale});
+}
+
+}  // namespace
+
+Placement Placement::of(const Node& child) const {
+    Transform local = child.localTransform();
+    local.scale *= Vec3{child.drawScale, child.drawScale, 1};
+    Placement place{world * local, {}, clip, child.layer.value_or(layer), order + child.sortingOrder, alpha * child.alpha};
+    const bool sameCamera = place.layer == layer && child.parent();
+    place.screen = sameCamera ? screen * local : Camera::toScreen(place.layer) * place.world;
+    if (child.clipSize != Vec2{0}) place.clip = clip.clippedTo(onScreen(place.screen, Rect::around({}, child.clipSize)));
+    return place;
+}
+
+Placement Placement::from(const Node& node) {
+    return (node.parent() ? from(*node.parent()) : Placement{}).of(node);
+}
+
+DrawList Painter::paintWorld() {
+    Painter painter;
+    painter.paint(world().root(), {});
+    std::ranges::sort(painter.keys_);
+    DrawList list;
+    list.reserve(painter.items_.size());
+    for (const auto& [depth, index] : painter.keys_) list.push_back(std::move(painter.items_[index]));
+    return list;
+}
+
+void Painter::paint(Node& node, const Placement& parent) {
+    for (const auto& component : node.components_) {
+        if (component->live_) component->onPose();
+    }
+    const Placement place = parent.of(node);
+    if (place.alpha <= 0 || place.screen.scale.x == 0 || place.screen.scale.y == 0) return;
+    place_ = place;
+    for (const auto& component : node.components_) {
+        if (component->live_) component->onDraw(*this);
+    }
+    for (const auto& child : node.children_) {
+        if (child->active_) paint(*child, place);
+    }
+}
+
+void Painter::shape(Shape shape) {
+    keys_.emplace_back(place_.depthKey(), items_.size());
+    items_.push_back({std::move(shape), place_.clip});
+}
+
+void Painter::sprite(const Sprite& picture, Vec2 centre, Vec2 size, Color color, float angle) {
+    const Transform shown = place_.screen * Transform{.position = {centre, 0}, .angle = angle};
+    const Vec2 scale{shown.scale};
+    const Vec2 reach = shown.angle == 0 ? size * scale : Vec2{glm::length(size * scale)};
+    color.a *= place_.alpha;
+    if (color.a <= 0 || !Rect::around(Vec2{shown.position}, reach).overlaps(place_.clip)) return;
+    shape(SpriteDraw{&picture, Vec2{shown.position}, size * scale, shown.angle, color, std::abs(scale.y)});
+}
+
+void Painter::spritePart(const Sprite& picture, Vec2 centre, Vec2 size, Color color, Rect part) {
+    const Rect whole = std::exchange(place_.clip, place_.clip.clippedTo(onScreen(place_.screen, part)));
+    sprite(picture, centre, size, color);
+    place_.clip = whole;
+}
+
+void Painter::rect(Rect area, Color color) {
+    const Rect shown = onScreen(place_.screen, area);
+    if (shown.overlaps(place_.clip)) shape(RectDraw{shown.clippedTo(place_.clip), color.withAlpha(color.a * place_.alpha)});
+}
+
+void Painter::text(const std::string& text, const TextStyle& style) {
+    const Transform& screen = place_.screen;
+    // Only the canvas can measure text; no letter is wider than the font's size.
+    const Vec2 unboxed{2 * style.size * static_cast<float>(text.size())};
+    const Vec2 reach = glm::mix(unboxed, 2.F * style.box, glm::greaterThan(style.box, Vec2{0}));
+    if (!onScreen(screen, Rect::around({}, reach)).overlaps(place_.clip)) return;
+    shape(TextDraw{text, style, Vec2{screen.position}, Vec2{screen.scale}, screen.angle, place_.alpha});
+}
+
+}  // namespace crumb

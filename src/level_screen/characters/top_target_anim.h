@@ -1,0 +1,19 @@
+// Makes a goal icon blink, if it has eyes: a sprite whose name contains "gem " has a twin that ends in " 1".
+#pragma once
+
+#include <string>
+
+#include "platform/draw/image.h"
+
+namespace crumb {
+
+class TopTargetAnim final : public Component {
+private:
+    void onStart() override;
+    Routine blink(float pause);
+
+    Ref<Image> gem;
+    std::string normal_tag;
+};
+
+}  // namespace crumb

@@ -1,0 +1,50 @@
+// Labels and banners that pop up over the level.
+#pragma once
+
+#include "board_engine/board_effects.h"
+#include "platform/draw/label.h"
+
+namespace crumb {
+
+/// A cell's floating score. The label beside it is only the pattern: every score rises on a copy of its own.
+class HUDPopUp final : public ScorePopUp {
+public:
+    void display(int score) override;
+
+private:
+    void onCreate() override;
+    static Routine HideScore(Ref<Node> copy);
+
+    Ref<Label> ScoreLabel;
+};
+
+/// Pops the label beside it up with a combo count. The board shows combos only while the scene has one of these.
+class ComboPopUp final : public Component {
+public:
+    Routine displayCombo(int num);
+
+private:
+    void onStart() override;
+
+    Ref<Label> combotxt;
+    Vec3 oriScale{1};
+    Vec3 newSize{1};
+};
+
+/// Bounces its banner to twice its size.
+class NoMoreMoves final : public Component {
+private:
+    void onStart() override;
+};
+
+/// Grows its node from nothing, then lets it rise to world height 1 while its own picture fades.
+class ScaleMe final : public Component {
+public:
+    Ref<Node> particle;  ///< Optional; shown once the node has grown.
+
+private:
+    void onStart() override;
+    void onCompete();
+};
+
+}  // namespace crumb

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iomanip>
 #include <memory>
 #include <sstream>
 
@@ -101,7 +102,7 @@ Page pack(const Bitmap& sheet, const std::vector<Cut>& cuts, const std::string& 
             std::copy_n(&sheet.pixels[sheet.indexOf(cut.x, cut.y + row)], cut.width,
                         &page.pixels[page.indexOf(place.x, place.y + row)]);
         }
-        index << cut.name << ' ' << pageName << ' ' << page.width;
+        index << std::quoted(cut.name) << ' ' << std::quoted(pageName) << ' ' << page.width;
         for (const int number : {place.x, place.y, cut.width, cut.height}) index << ' ' << number;
         for (const int border : cut.slice) index << ' ' << border;
         index << ' ' << coverageOf(sheet, cut) << '\n';

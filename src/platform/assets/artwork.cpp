@@ -8,8 +8,17 @@
 
 namespace crumb {
 
+Artwork Artwork::from(Surface pixels, Vec2 points) {
+    Artwork artwork;
+    artwork.size = points;
+    artwork.area = pixels->clip_rect;
+    artwork.pageWidth = pixels->w;
+    artwork.pixels = std::move(pixels);
+    return artwork;
+}
+
 ArtworkPixels::ArtworkPixels(const Artwork& artwork) {
-    auto* page = static_cast<Uint32*>(artwork.decoded ? artwork.decoded->pixels : map(artwork));
+    auto* page = static_cast<Uint32*>(artwork.pixels ? artwork.pixels->pixels : map(artwork));
     const SDL_Rect& area = artwork.area;
     Uint32* corner = page + static_cast<std::ptrdiff_t>(area.y) * artwork.pageWidth + area.x;
     surface_.reset(SDL_CreateRGBSurfaceWithFormatFrom(corner, area.w, area.h, 32, artwork.pageWidth * 4,

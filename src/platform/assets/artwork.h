@@ -25,9 +25,10 @@ struct Artwork : Sprite {
     Borders borders{};
     SDL_Rect area{};  ///< On its page.
     int pageWidth = 0;
-    std::string page;  ///< Empty for a decoded picture,
-    Surface decoded;   ///< which has this instead.
+    std::string page;  ///< Empty for a picture made while the game runs,
+    Surface pixels;    ///< which has this instead.
 
+    static Artwork from(Surface pixels, Vec2 points);
     static const Artwork& of(const Sprite& sprite) { return static_cast<const Artwork&>(sprite); }
 };
 

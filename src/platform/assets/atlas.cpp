@@ -1,5 +1,6 @@
 // The index that the art bake writes: where on which page each sprite lies.
 #include <fstream>
+#include <iomanip>
 #include <unordered_map>
 
 #include "platform/assets/artwork.h"
@@ -18,7 +19,8 @@ std::istream& operator>>(std::istream& in, Artwork& artwork) {
     SDL_Rect& area = artwork.area;
     auto& [left, top, right, bottom] = artwork.borders;
     std::string coverage;
-    in >> artwork.name >> artwork.page >> artwork.pageWidth >> area.x >> area.y >> area.w >> area.h;
+    in >> std::quoted(artwork.name) >> std::quoted(artwork.page) >> artwork.pageWidth >> area.x >> area.y >> area.w >>
+        area.h;
     in >> left >> top >> right >> bottom >> coverage;
     artwork.size = Vec2{area.w, area.h} / kArtDensity;
     artwork.slice = glm::vec4{left, top, right, bottom} / kArtDensity;

@@ -22,16 +22,11 @@ Surface decode(std::string_view bytes) {
 Artwork artworkFrom(SDL_Surface& picture) {
     SDL_PremultiplyAlpha(picture.w, picture.h, SDL_PIXELFORMAT_ARGB8888, picture.pixels, picture.pitch,
                          SDL_PIXELFORMAT_ARGB8888, picture.pixels, picture.pitch);
-    Artwork artwork;
-    artwork.name = "picture";
-    artwork.size = {picture.w, picture.h};
-    const float shrink = std::min(1.F, kLongestSide / std::max(artwork.size.x, artwork.size.y));
-    const glm::ivec2 kept = glm::ceil(artwork.size * shrink);
-    artwork.area = {0, 0, kept.x, kept.y};
-    artwork.pageWidth = kept.x;
-    artwork.decoded = makeSurface(kept.x, kept.y);
-    resample(picture, picture.clip_rect, *artwork.decoded, artwork.area);
-    return artwork;
+    const Vec2 size{picture.w, picture.h};
+    const glm::ivec2 kept = glm::ceil(size * std::min(1.F, kLongestSide / std::max(size.x, size.y)));
+    Surface pixels = makeSurface(kept.x, kept.y);
+    resample(picture, picture.clip_rect, *pixels, pixels->clip_rect);
+    return Artwork::from(std::move(pixels), size);
 }
 
 }  // namespace

@@ -1,16 +1,10 @@
 #include "platform/render/surfaces.h"
 
 #include <algorithm>
-#include <span>
 #include <stdexcept>
 
 namespace crumb {
 namespace {
-
-std::span<Uint32> row(SDL_Surface& surface, int y) {
-    return {static_cast<Uint32*>(surface.pixels) + static_cast<std::ptrdiff_t>(y) * (surface.pitch / 4),
-            static_cast<std::size_t>(surface.w)};
-}
 
 /// Linear filtering reads two pixels for each one it writes, so it skips some when it shrinks by more than half.
 int nextLength(int from, int to) {
@@ -24,10 +18,20 @@ std::array<int, 4> sliceEdges(int length, int first, int last) {
 
 }  // namespace
 
-Surface makeSurface(int width, int height) {
-    Surface surface{SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)};
+Surface makeSurface(int width, int height, Uint32 format) {
+    Surface surface{SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format)};
     if (!surface) throw std::runtime_error(SDL_GetError());
     return surface;
+}
+
+std::span<Uint32> row(SDL_Surface& surface, int y) {
+    return {static_cast<Uint32*>(surface.pixels) + static_cast<std::ptrdiff_t>(y) * (surface.pitch / 4),
+            static_cast<std::size_t>(surface.w)};
+}
+
+SDL_Color toSdl(Color color) {
+    const glm::u8vec4 bytes = glm::clamp(glm::vec4{color.r, color.g, color.b, color.a}, 0.F, 1.F) * 255.F + 0.5F;
+    return {bytes.r, bytes.g, bytes.b, bytes.a};
 }
 
 void resample(SDL_Surface& source, SDL_Rect from, SDL_Surface& target, SDL_Rect to) {

@@ -1,10 +1,13 @@
-// Pictures in memory, and the few things we do to their pixels. All are 32-bit ARGB.
+// Pictures in memory, and the few things we do to their pixels. All have 32 bits a pixel, blue lowest.
 #pragma once
 
 #include <SDL.h>
 
 #include <array>
 #include <memory>
+#include <span>
+
+#include "platform/core/math.h"
 
 namespace crumb {
 
@@ -23,7 +26,11 @@ using Surface = SdlPtr<SDL_Surface>;
 using Borders = std::array<int, 4>;
 
 /// Transparent black. Throws std::runtime_error when memory runs out.
-Surface makeSurface(int width, int height);
+Surface makeSurface(int width, int height, Uint32 format = SDL_PIXELFORMAT_ARGB8888);
+
+std::span<Uint32> row(SDL_Surface& surface, int y);
+
+SDL_Color toSdl(Color color);
 
 /// Scales smoothly by any factor. The source's colours must be premultiplied, or edges would darken.
 void resample(SDL_Surface& source, SDL_Rect from, SDL_Surface& target, SDL_Rect to);

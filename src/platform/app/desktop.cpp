@@ -1,0 +1,71 @@
+#include "platform/app/desktop.h"
+
+#include <chrono>
+#include <utility>
+
+#include "platform/app/app.h"
+#include "platform/app/window.h"
+#include "platform/audio/mixer.h"
+#include "platform/core/game_time.h"
+#include "platform/draw/painter.h"
+#include "platform/input/input.h"
+#include "platform/system/host.h"
+
+namespace crumb {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<float>;
+
+/// After a stall the game goes on where it was instead of leaping ahead.
+constexpr Seconds kLongestFrame{0.1F};
+/// While game time stands and the picture does too, frames only look for a change.
+constexpr Seconds kDozingFrame{0.2F};
+constexpr int kStillFramesBeforeDozing = 10;
+constexpr int kMinimisedWakeMilliseconds = 1000;
+
+Seconds frameLength(int stillFrames) {
+    const bool dozing = gameTime().scale == 0 && stillFrames >= kStillFramesBeforeDozing && input().idle();
+    return dozing ? kDozingFrame : Seconds{1.F / static_cast<float>(std::max(1, gameTime().targetFrameRate))};
+}
+
+/// Handles events until the next frame is due. No frame is while the window is minimised.
+void awaitNextFrame(Window& window, Clock::time_point lastStart, int stillFrames) {
+    const auto millisecondsLeft = [&] {
+        if (window.minimised()) return kMinimisedWakeMilliseconds;
+        const auto left =
+            std::chrono::round<std::chrono::milliseconds>(frameLength(stillFrames) - (Clock::now() - lastStart));
+        return std::max(0, static_cast<int>(left.count()));
+    };
+    window.awaitEvents(0);
+    for (int left = millisecondsLeft(); left > 0 && !Host::quitRequested(); left = millisecondsLeft()) {
+        window.awaitEvents(left);
+    }
+}
+
+}  // namespace
+
+Desktop::Desktop(const char* title, std::string_view iconSprite)
+    : window_(std::make_unique<Window>(title, iconSprite)) {}
+
+Desktop::~Desktop() = default;
+
+void Desktop::run() {
+    window_->show(Painter::paintWorld());
+    // Finding the sound device can take a while, which the first picture should not wait for.
+    mixer().open();
+
+    Clock::time_point frameStart = Clock::now();
+    int stillFrames = 0;
+    while (!Host::quitRequested()) {
+        awaitNextFrame(*window_, frameStart, stillFrames);
+        if (Host::quitRequested()) break;
+        const Clock::time_point previousStart = std::exchange(frameStart, Clock::now());
+        const bool touched = !input().idle();
+        App::frame(std::min<Seconds>(frameStart - previousStart, kLongestFrame).count());
+        const bool changed = window_->show(Painter::paintWorld());
+        stillFrames = changed || touched ? 0 : std::min(stillFrames + 1, kStillFramesBeforeDozing);
+    }
+}
+
+}  // namespace crumb

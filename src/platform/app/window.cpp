@@ -1,0 +1,151 @@
+#include "platform/app/window.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/app/app.h"
+#include "platform/input/input.h"
+#include "platform/system/host.h"
+
+namespace crumb {
+namespace {
+
+/// Of the screen's free height; the rest is for the title bar.
+constexpr float kShareOfScreen = 0.92F;
+constexpr glm::ivec2 kSmallestWindow{180, 300};
+
+bool isSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value != nullptr && *value != '\0';
+}
+
+/// Without one, OpenGL would be emulated, at five times the cost of SDL's own drawing.
+bool hasGpu() {
+    std::error_code error;
+    const char* display = std::getenv("DISPLAY");
+    const bool local = isSet("WAYLAND_DISPLAY") || (display != nullptr && *display == ':');
+    return local &&
+           (std::filesystem::exists("/dev/dri/renderD128", error) || std::filesystem::exists("/dev/nvidiactl", error));
+}
+
+/// The design size, or less on a small screen, or more in steps of a quarter on a large one.
+glm::ivec2 firstSize() {
+    SDL_Rect screen{};
+    if (SDL_GetDisplayUsableBounds(0, &screen) != 0) return kScreenSize;
+    const Vec2 fits = Vec2{screen.w, screen.h} / kScreenSize;
+    const float scale = std::min(fits.x, fits.y * kShareOfScreen);
+    return glm::round(kScreenSize * (scale < 1 ? scale : std::floor(scale * 4) / 4));
+}
+
+SDL_Renderer* makeRenderer(SDL_Window& window) {
+    const bool gpu = hasGpu();
+    if (SDL_Renderer* renderer = gpu ? SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED) : nullptr)
+        return renderer;
+    // Wayland has no plain frame buffer to offer.
+    if (std::string_view{SDL_GetCurrentVideoDriver()} == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return SDL_CreateRenderer(&window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+void setIcon(SDL_Window& window, std::string_view spriteName) {
+    const Sprite* sprite = findSprite(spriteName);
+    if (sprite == nullptr) return;
+    const Surface icon{SDL_DuplicateSurface(&ArtworkPixels{Artwork::of(*sprite)}.surface())};
+    unpremultiply(*icon);
+    SDL_SetWindowIcon(&window, icon.get());
+}
+
+}  // namespace
+
+Window::Video::Video() {
+    // Left to itself, SDL settles for a window that nobody can see.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, isSet("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error("there is no display to open a window on");
+}
+
+Window::Video::~Video() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Window::Window(const char* title, std::string_view iconSprite) {
+    const glm::ivec2 size = firstSize();
+    window_.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (window_) renderer_.reset(makeRenderer(*window_));
+    if (!renderer_) throw std::runtime_error(std::string{"cannot open a window: "} + SDL_GetError());
+    SDL_SetWindowMinimumSize(window_.get(), kSmallestWindow.x, kSmallestWindow.y);
+    setIcon(*window_, iconSprite);
+    canvas_.emplace(*renderer_);
+}
+
+bool Window::show(DrawList list) {
+    if (shown_ == list) return false;
+    canvas_->draw(list);
+    SDL_RenderPresent(renderer_.get());
+    shown_ = std::move(list);
+    return true;
+}
+
+void Window::awaitEvents(int milliseconds) {
+    SDL_Event event;
+    for (int got = SDL_WaitEventTimeout(&event, milliseconds); got != 0; got = SDL_PollEvent(&event)) handle(event);
+}
+
+void Window::handle(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT: Host::quit(); break;
+        case SDL_WINDOWEVENT: handle(event.window); break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button == SDL_BUTTON_LEFT) input().feedPress(toPoints(event.button.x, event.button.y));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT) input().feedRelease(toPoints(event.button.x, event.button.y));
+            break;
+        case SDL_MOUSEMOTION:
+            if ((event.motion.state & SDL_BUTTON_LMASK) != 0)
+                input().feedMove(toPoints(event.motion.x, event.motion.y));
+            break;
+        case SDL_MOUSEWHEEL:
+            input().feedWheel(toPoints(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY);
+            break;
+        case SDL_KEYDOWN:
+            if (event.key.keysym.sym == SDLK_ESCAPE && event.key.repeat == 0) input().feedBack();
+            break;
+        case SDL_RENDER_DEVICE_RESET:
+            canvas_.emplace(*renderer_);
+            shown_.reset();
+            break;
+        default: break;
+    }
+}
+
+void Window::handle(const SDL_WindowEvent& event) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN: setMinimised(true); break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN: setMinimised(false); break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED: shown_.reset(); break;
+        default: break;
+    }
+}
+
+void Window::setMinimised(bool minimised) {
+    if (minimised == minimised_) return;
+    minimised_ = minimised;
+    shown_.reset();
+    App::setPaused(minimised);
+}
+
+Vec2 Window::toPoints(int x, int y) const {
+    glm::ivec2 size{0};
+    SDL_GetWindowSize(window_.get(), &size.x, &size.y);
+    const SDL_Rect picture = letterbox(size);
+    const Vec2 share = (Vec2{x - picture.x, y - picture.y} + 0.5F) / Vec2{picture.w, picture.h};
+    return Vec2{share.x, 1 - share.y} * kScreenSize;
+}
+
+}  // namespace crumb

@@ -1,0 +1,44 @@
+// The desktop window: it shows draw lists, and turns the mouse and the Escape key into the finger and the back key.
+#pragma once
+
+#include <optional>
+
+#include "platform/render/canvas.h"
+
+namespace crumb {
+
+class Window {
+public:
+    /// Throws std::runtime_error when there is no display.
+    Window(const char* title, std::string_view iconSprite);
+
+    /// Draws the list unless the window shows it already. True when it drew.
+    bool show(DrawList list);
+
+    /// Sleeps until something happens or the time is up, and handles all that did.
+    void awaitEvents(int milliseconds);
+
+    bool minimised() const { return minimised_; }
+
+private:
+    struct Video {
+        Video();
+        ~Video();
+        Video(const Video&) = delete;
+        Video& operator=(const Video&) = delete;
+    };
+
+    void handle(const SDL_Event& event);
+    void handle(const SDL_WindowEvent& event);
+    void setMinimised(bool minimised);
+    Vec2 toPoints(int x, int y) const;
+
+    Video video_;
+    SdlPtr<SDL_Window> window_;
+    SdlPtr<SDL_Renderer> renderer_;
+    std::optional<Canvas> canvas_;
+    std::optional<DrawList> shown_;
+    bool minimised_ = false;
+};
+
+}  // namespace crumb

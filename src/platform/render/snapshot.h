@@ -1,0 +1,33 @@
+// A draw list drawn into memory instead of a window: for pictures of a headless game, and for tests.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+
+#include "platform/draw/draw_list.h"
+
+namespace crumb {
+
+class Snapshot {
+public:
+    /// In pixels. The picture is letterboxed, as it is in a window.
+    explicit Snapshot(glm::ivec2 size = kScreenSize);
+    ~Snapshot();
+    Snapshot(const Snapshot&) = delete;
+    Snapshot& operator=(const Snapshot&) = delete;
+
+    Snapshot& draw(const DrawList& list);
+
+    /// 0xRRGGBB, counting from the top left.
+    std::uint32_t pixel(int x, int y) const;
+
+    /// Writes a PNG, making its folder if need be. Throws std::runtime_error.
+    void save(const std::filesystem::path& file) const;
+
+private:
+    struct Target;
+    std::unique_ptr<Target> target_;
+};
+
+}  // namespace crumb

@@ -1,0 +1,64 @@
+#include "platform/render/sprite_copies.h"
+
+#include <algorithm>
+
+namespace crumb {
+namespace {
+
+/// Over budget, copies this many frames old go first, then those half as old, and so on.
+constexpr long kOldAge = 512;
+/// What a texture costs besides its pixels, so that countless tiny ones count too.
+constexpr long kOverheadPixels = 256;
+
+long costOf(const SpriteCopies::Form& form) {
+    return static_cast<long>(form.size.x) * form.size.y + kOverheadPixels;
+}
+
+}  // namespace
+
+SDL_Texture* SpriteCopies::get(const Artwork& artwork, const Form& form) {
+    std::vector<Copy>& copies = copies_[&artwork];
+    auto copy = std::ranges::find(copies, form, &Copy::form);
+    if (copy == copies.end()) {
+        copy = copies.insert(copy, {form, make(artwork, form)});
+        pixels_ += costOf(form);
+    }
+    copy->lastUsed = frame_;
+    return copy->texture.get();
+}
+
+void SpriteCopies::forget(const Artwork& artwork) {
+    dropUsedBefore(copies_[&artwork], frame_ + 1);
+    copies_.erase(&artwork);
+}
+
+void SpriteCopies::endFrame(long pixelBudget) {
+    for (long age = kOldAge; age > 0 && pixels_ > pixelBudget; age /= 2) {
+        for (auto& [artwork, copies] : copies_) dropUsedBefore(copies, frame_ + 1 - age);
+    }
+    ++frame_;
+}
+
+SdlPtr<SDL_Texture> SpriteCopies::make(const Artwork& artwork, const Form& form) const {
+    const bool opaque = artwork.coverage == Coverage::Opaque;
+    const Surface scaled = makeSurface(form.size.x, form.size.y);
+    resampleSliced(ArtworkPixels{artwork}.surface(), artwork.borders, *scaled, form.borders);
+    if (!opaque) unpremultiply(*scaled);
+    mirror(*scaled, form.mirrored.x, form.mirrored.y);
+
+    SdlPtr<SDL_Texture> texture{SDL_CreateTexture(&renderer_,
+                                                  opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,
+                                                  SDL_TEXTUREACCESS_STATIC, scaled->w, scaled->h)};
+    SDL_UpdateTexture(texture.get(), nullptr, scaled->pixels, scaled->pitch);
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    return texture;
+}
+
+void SpriteCopies::dropUsedBefore(std::vector<Copy>& copies, long frame) {
+    std::erase_if(copies, [&](const Copy& copy) {
+        if (copy.lastUsed < frame) pixels_ -= costOf(copy.form);
+        return copy.lastUsed < frame;
+    });
+}
+
+}  // namespace crumb

@@ -1,0 +1,50 @@
+// Textures of the sprites at exactly the sizes they are drawn at. Each is filtered once, so the picture is smooth
+// at any window size, and from then on drawing it is a plain copy, which is quick even without a GPU.
+#pragma once
+
+#include <unordered_map>
+#include <vector>
+
+#include "platform/assets/artwork.h"
+
+namespace crumb {
+
+class SpriteCopies {
+public:
+    /// What sets one copy of a sprite apart from another; in pixels.
+    struct Form {
+        glm::ivec2 size{0};
+        glm::bvec2 mirrored{false};
+        Borders borders{};
+
+        bool operator==(const Form&) const = default;
+    };
+
+    explicit SpriteCopies(SDL_Renderer& renderer) : renderer_(renderer) {}
+
+    /// Good until the frame ends. Null when the renderer cannot hold it.
+    SDL_Texture* get(const Artwork& artwork, const Form& form);
+
+    /// Call before an artwork goes.
+    void forget(const Artwork& artwork);
+
+    /// Drops the copies that have gone unused longest, until the rest have no more than so many pixels.
+    void endFrame(long pixelBudget);
+
+private:
+    struct Copy {
+        Form form;
+        SdlPtr<SDL_Texture> texture;
+        long lastUsed = 0;
+    };
+
+    SdlPtr<SDL_Texture> make(const Artwork& artwork, const Form& form) const;
+    void dropUsedBefore(std::vector<Copy>& copies, long frame);
+
+    SDL_Renderer& renderer_;
+    std::unordered_map<const Artwork*, std::vector<Copy>> copies_;
+    long frame_ = 0;
+    long pixels_ = 0;
+};
+
+}  // namespace crumb

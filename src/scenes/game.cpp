@@ -1,0 +1,42 @@
+#include "scenes/game.h"
+
+#include "platform/core/log.h"
+#include "platform/scene/world.h"
+#include "scenes/save_notice.h"
+
+namespace crumb {
+namespace {
+
+void notBuiltYet(Node& /*scene*/) {}
+
+/// The order is that of the scenes' numbers.
+void addScenes(World& world) {
+    world.addScene("Loading", notBuiltYet);
+
+    world.addScene("LoadScene", notBuiltYet);
+
+    world.addScene("map", notBuiltYet);
+
+    world.addScene("GameScene", notBuiltYet);
+
+    world.addScene("Title", notBuiltYet);
+
+    world.addScene("LevelScene", notBuiltYet);
+
+    world.addScene("AdsTest", notBuiltYet);
+}
+
+}  // namespace
+
+void setUpGame(const App& app) {
+    addScenes(world());
+    if (app.damagedSave()) showSaveNotice(app.damagedSave()->filename());
+}
+
+void openScene(std::string_view name) {
+    if (!world().hasScene(name)) throw std::runtime_error(fmt::format("there is no scene \"{}\"", name));
+    world().loadScene(name);
+    App::frame(0);
+}
+
+}  // namespace crumb

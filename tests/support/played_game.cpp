@@ -1,0 +1,43 @@
+#include "support/played_game.h"
+
+#include <sstream>
+
+#include "platform/core/log.h"
+#include "platform/draw/label.h"
+#include "platform/draw/painter.h"
+#include "playtest/script.h"
+
+namespace crumb {
+
+PlayedGame::PlayedGame(DriverOptions options) : Driver(std::move(options)) {
+    WallClock::set(static_cast<double>(kStart.toUnixSeconds()));
+}
+
+PlayedGame::~PlayedGame() {
+    EXPECT_THAT(missingAssets(), testing::IsEmpty());
+}
+
+nlohmann::json PlayedGame::script(const std::string& lines) {
+    std::istringstream in{lines};
+    std::stringstream out;
+    runScript(*this, in, out);
+    nlohmann::json last;
+    for (std::string line; std::getline(out, line);) last = nlohmann::json::parse(line);
+    return last;
+}
+
+std::string PlayedGame::textOf(std::string_view nodeName) {
+    Node* node = shown(nodeName);
+    const Label* label = node != nullptr ? node->getInChildren<Label>() : nullptr;
+    if (label == nullptr) throw std::runtime_error(fmt::format("no label shows under \"{}\"", nodeName));
+    return label->text;
+}
+
+bool PlayedGame::showsText(std::string_view words) {
+    return std::ranges::any_of(Painter::paintWorld(), [words](const DrawItem& item) {
+        const auto* text = std::get_if<TextDraw>(&item.shape);
+        return text != nullptr && kWholeScreen.contains(text->at) && text->text.find(words) != std::string::npos;
+    });
+}
+
+}  // namespace crumb

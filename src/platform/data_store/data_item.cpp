@@ -83,10 +83,10 @@ void SavedField::loadDefault() {
 }
 
 void SavedField::loadSaved() {
-    const auto saved = Prefs::all().find(key_);
-    if (saved == Prefs::all().end()) return;
+    const Prefs::Value* saved = Prefs::find(key_);
+    if (!saved) return;
     const json value = isList() ? json::parse(Prefs::getString(key_), nullptr, false)
-                                : std::visit([](const auto& plain) { return json(plain); }, saved->second);
+                                : std::visit([](const auto& plain) { return json(plain); }, *saved);
     if (!take(value)) logWarning("The saved value of \"{}\" is damaged; its default is used", key_);
 }
 

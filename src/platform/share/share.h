@@ -3,9 +3,13 @@
 
 #include <string>
 
+#include "platform/core/event.h"
+
 namespace crumb {
 
-/// Copies the text and tells the player so.
 void shareText(const std::string& subject, const std::string& text);
+
+/// Raised with the subject, for whoever tells the player where the text went.
+Event<const std::string&>& textShared();
 
 }  // namespace crumb

@@ -15,11 +15,25 @@ using Field = std::variant<std::string Settings::*, bool Settings::*>;
 
 Field fieldNamed(const std::string& key) {
     static const std::map<std::string, Field> fields{
-        {"applicationId", &Settings::applicationId}, {"dataServer", &Settings::dataServer},
-        {"accessKey", &Settings::accessKey},         {"recordPassword", &Settings::recordPassword},
-        {"imageServer", &Settings::imageServer},     {"promoDescriptorUrl", &Settings::promoDescriptorUrl},
-        {"moreAppsUrl", &Settings::moreAppsUrl},     {"ads", &Settings::ads},
-        {"firstScene", &Settings::firstScene},       {"testMode", &Settings::testMode},
+        {"applicationId", &Settings::applicationId},
+        {"dataServer", &Settings::dataServer},
+        {"accessKey", &Settings::accessKey},
+        {"recordPassword", &Settings::recordPassword},
+        {"recordEmail", &Settings::recordEmail},
+        {"recordAccount", &Settings::recordAccount},
+        {"deletableRecordId", &Settings::deletableRecordId},
+        {"socialGraphUrl", &Settings::socialGraphUrl},
+        {"imageServer", &Settings::imageServer},
+        {"promoDescriptorUrl", &Settings::promoDescriptorUrl},
+        {"moreAppsUrl", &Settings::moreAppsUrl},
+        {"ads", &Settings::ads},
+        {"adsFail", &Settings::adsFail},
+        {"bannerAdId", &Settings::bannerAdId},
+        {"interstitialAdId", &Settings::interstitialAdId},
+        {"rewardAdId", &Settings::rewardAdId},
+        {"videoAdsGameId", &Settings::videoAdsGameId},
+        {"firstScene", &Settings::firstScene},
+        {"testMode", &Settings::testMode},
     };
     const auto found = fields.find(key);
     if (found == fields.end()) throw std::runtime_error("there is no setting \"" + key + "\"");

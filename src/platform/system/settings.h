@@ -12,10 +12,19 @@ struct Settings {
     std::string dataServer;
     std::string accessKey;
     std::string recordPassword;
+    std::string recordEmail;  ///< With `recordAccount`, the placeholder account that every cloud record carries.
+    std::string recordAccount;
+    std::string deletableRecordId;
+    std::string socialGraphUrl;  ///< Where the social network keeps its profile pictures.
     std::string imageServer;
     std::string promoDescriptorUrl;
     std::string moreAppsUrl;
-    std::string ads;  ///< "off" or "local"
+    std::string ads;       ///< "off" or "local"
+    bool adsFail = false;  ///< Makes the local stand-in fail every load and every video.
+    std::string bannerAdId;
+    std::string interstitialAdId;
+    std::string rewardAdId;
+    std::string videoAdsGameId;
     std::string firstScene;
     bool testMode = false;
 

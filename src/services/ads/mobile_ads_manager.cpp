@@ -1,0 +1,170 @@
+// Start-up, the date gate and the first network.
+#include "services/ads/mobile_ads_manager.h"
+
+#include <sstream>
+
+#include "platform/core/answers.h"
+#include "platform/core/log.h"
+#include "platform/system/settings.h"
+#include "platform/system/wall_clock.h"
+
+namespace crumb {
+namespace {
+
+/// Reads "6/29/2021 7:00:00 PM", whatever the player's language.
+std::optional<LocalTime> parseInstant(const std::string& text) {
+    LocalTime time;
+    char mark = 0;
+    std::string half;
+    std::istringstream in{text};
+    in >> time.month >> mark >> time.day >> mark >> time.year >> time.hour >> mark >> time.minute >> mark >>
+        time.second >> half;
+    if (half != "AM" && half != "PM") return std::nullopt;
+    time.hour = time.hour % 12 + (half == "PM" ? 12 : 0);
+    return time;
+}
+
+std::function<void()> logging(const char* callback) {
+    return [callback] { logInfo("{} event received", callback); };
+}
+
+}  // namespace
+
+void MobileAdsManager::setUp() {
+    displayNetwork_ = makeDisplayAdNetwork();
+    videoNetwork_ = makeVideoAdNetwork();
+}
+
+void MobileAdsManager::onStart() {
+    displayNetwork_->setChildDirected(true);
+    displayNetwork_->initialize(onMainThread([this] { HandleInitCompleteAction(); }));
+    InitVideoAds();
+}
+
+void MobileAdsManager::onUpdate() {
+    if (std::exchange(interstitial_.closed, false)) InterstitialClosed.raise();
+    if (std::exchange(rewarded_.closed, false)) RewardAdClosed.raise();
+}
+
+std::function<void()> MobileAdsManager::onMainThread(std::function<void()> handle) {
+    return [self = Ref<Tracked>{*this}, handle = std::move(handle)] { postAnswer(self, handle); };
+}
+
+void MobileAdsManager::HandleInitCompleteAction() {
+    RequestBanner();
+    RequestInterstitial();
+    RequestRewardedAd();
+}
+
+bool MobileAdsManager::gateIsOpen(int delayDays) const {
+    std::optional<LocalTime> opening = parseInstant(today);
+    if (!opening) return false;
+    opening->day += delayDays;
+    return WallClock::unixSeconds() >= opening->toUnixSeconds();
+}
+
+void MobileAdsManager::ShowBannerAds() {
+    showBannerDown_ = true;
+    if (bannerView_) {
+        bannerView_->show();
+    } else {
+        RequestBanner();
+    }
+}
+
+void MobileAdsManager::HideBannerAds() {
+    showBannerDown_ = false;
+    if (bannerView_) bannerView_->hide();
+}
+
+void MobileAdsManager::RequestBanner() {
+    if (!IsCanRequestAds()) return;
+    bannerView_.reset();
+    bannerView_ = displayNetwork_->load(AdFormat::Banner, settings().bannerAdId,
+                                        {.loaded = onMainThread([this] { HandleAdLoaded(); })});
+}
+
+void MobileAdsManager::HandleAdLoaded() {
+    if (showBannerDown_) {
+        bannerView_->show();
+    } else {
+        bannerView_->hide();
+    }
+    logInfo("HandleAdLoaded event received");
+}
+
+bool MobileAdsManager::isReady(const FullScreenAd& slot) const {
+    return slot.ad && slot.ad->isLoaded() && IsCanRequestAds();
+}
+
+bool MobileAdsManager::beginRequest(FullScreenAd& slot) const {
+    if (!IsCanRequestAds()) return false;
+    if (slot.loading && gameTime().now - slot.requestedAt < slot.patience) {
+        logInfo("{} Is Loading", slot.name);
+        return false;
+    }
+    logInfo("Request{}", slot.name);
+    slot.loading = true;
+    slot.requestedAt = gameTime().now;
+    slot.ad.reset();
+    return true;
+}
+
+void MobileAdsManager::RequestInterstitial() {
+    if (!beginRequest(interstitial_)) return;
+    AdCallbacks callbacks{
+        .loaded = onMainThread(logging("HandleInterstitialLoaded")),
+        .failedToLoad = onMainThread([this] { interstitial_.loading = false; }),
+        .closed = onMainThread([this] { HandleInterstitialClosed(); }),
+    };
+    interstitial_.ad = displayNetwork_->load(AdFormat::Interstitial, settings().interstitialAdId, std::move(callbacks));
+}
+
+void MobileAdsManager::ShowInterstitialAds() {
+    if (IsInterstitialReady()) {
+        interstitial_.ad->show();
+    } else if (IsRewardedAdReady()) {
+        ShowRewardedAd();
+    }
+}
+
+void MobileAdsManager::HandleInterstitialClosed() {
+    logInfo("HandleInterstitialClosed event received");
+    interstitial_.loading = false;
+    RequestInterstitial();
+    interstitial_.closed = true;
+}
+
+void MobileAdsManager::RequestRewardedAd() {
+    if (!beginRequest(rewarded_)) return;
+    AdCallbacks callbacks{
+        .loaded = onMainThread(logging("HandleRewardedAdLoaded")),
+        .opening = onMainThread(logging("HandleRewardedAdOpening")),
+        .earnedReward =
+            [self = Ref<Tracked>{*this}, this](const AdReward& reward) {
+                postAnswer(self, [this, reward] { HandleUserEarnedReward(reward); });
+            },
+        .closed = onMainThread([this] { HandleRewardedAdClosed(); }),
+    };
+    rewarded_.ad = displayNetwork_->load(AdFormat::Rewarded, settings().rewardAdId, std::move(callbacks));
+}
+
+void MobileAdsManager::ShowRewardedAd() {
+    if (!rewarded_.ad || !rewarded_.ad->isLoaded()) return logInfo("Rewarded ad is not ready yet");
+    IsRewardFinished = false;
+    rewarded_.ad->show();
+}
+
+void MobileAdsManager::HandleUserEarnedReward(const AdReward& reward) {
+    logInfo("HandleRewardedAdRewarded event received for {} {}", reward.amount, reward.type);
+    IsRewardFinished = true;
+}
+
+void MobileAdsManager::HandleRewardedAdClosed() {
+    logInfo("HandleRewardedAdClosed event received");
+    rewarded_.loading = false;
+    RequestRewardedAd();
+    rewarded_.closed = true;
+}
+
+}  // namespace crumb

@@ -1,0 +1,33 @@
+#include "level_screen/characters/top_target_anim.h"
+
+#include "platform/core/game_time.h"
+#include "platform/core/random.h"
+
+namespace crumb {
+
+void TopTargetAnim::onStart() {
+    gem = node().get<Image>();
+    normal_tag = gem->spriteName();
+    if (normal_tag.find("gem ") == std::string::npos) return;
+    // Each icon keeps its own pace, so that they do not blink in step.
+    start(blink(static_cast<float>(effectRandom().range(5, 15)) * 0.1F));
+}
+
+Routine TopTargetAnim::blink(float pause) {
+    constexpr float kWinkSeconds = 0.2F;
+    const Sprite* open = gem->sprite;
+    const Sprite* shut = findSprite(normal_tag + " 1");
+    while (gameTime().scale == 1) {
+        co_await seconds(pause);
+        gem->sprite = shut;
+        co_await seconds(kWinkSeconds);
+        gem->sprite = open;
+        co_await seconds(kWinkSeconds);
+        gem->sprite = shut;
+        co_await seconds(kWinkSeconds);
+        gem->sprite = open;
+        co_await seconds(1.5F);
+    }
+}
+
+}  // namespace crumb

@@ -1,0 +1,104 @@
+#include "level_screen/effects/custom_animations.h"
+
+#include "board_engine/game_manager.h"
+#include "platform/scene/world.h"
+
+namespace crumb {
+namespace {
+
+/// How far in front of the board a banner stands.
+constexpr float kBannerDepth = 10;
+
+void show(const Template& effect, Vec3 position) {
+    if (effect) ZeltUtils::spawn(ZeltUtils::particlePoolName, effect, position);
+}
+
+void showIfOnBoard(const Template& effect, Cell cell) {
+    if (const Board* board = gm().findBoard(cell)) show(effect, board->position);
+}
+
+Vec3 placeOf(animType type, const Board& board) {
+    const float front = board.position.z - kBannerDepth;
+    if (type == animType::COUNTDOWNBOOM) return {0, 0, front};
+    // A banner takes the cell's numbers as world coordinates.
+    const bool isBanner = type >= animType::COMBONICE && type <= animType::MAGICTIME;
+    return isBanner ? Vec3{board.arrayRef.x, board.arrayRef.y, front} : board.position;
+}
+
+}  // namespace
+
+void CustomAnimations::doAnim(animType type, Cell cell) {
+    if (type == animType::NOMOREMOVES) return showNoMoreMoves();
+    if (type == animType::ARROWVH || type == animType::ARROWTX) return showCross(cell, type == animType::ARROWTX);
+
+    const Template* effect = templateOf(type);
+    const Board* board = gm().findBoard(cell);
+    if (effect && board) show(*effect, placeOf(type, *board));
+}
+
+void CustomAnimations::doAnimAt(animType type, Vec3 position) {
+    if (type == animType::SnowMonsterRelease) show(snowMonster_releaseEffect, position);
+    if (type == animType::SnowMonsterClearScreen) show(snowMonster_clearScreenEffect, position);
+}
+
+void CustomAnimations::showNoMoreMoves() const {
+    if (ZeltUtils::isPooling()) {
+        show(noMoreMoves, Vec3{0});
+    } else if (noMoreMoves) {
+        noMoreMoves.instantiate(world().scene());
+    }
+}
+
+void CustomAnimations::showCross(Cell cell, bool threeWide) const {
+    if (!verticalAnim || !horizontalAnim) return;
+    showIfOnBoard(verticalAnim, cell);
+    showIfOnBoard(horizontalAnim, cell);
+    if (!threeWide) return;
+    for (const int side : {1, -1}) showIfOnBoard(verticalAnim, {cell.x + side, cell.y});
+    for (const int side : {1, -1}) showIfOnBoard(horizontalAnim, {cell.x, cell.y + side});
+}
+
+const Template* CustomAnimations::templateOf(animType type) const {
+    using enum animType;
+    // clang-format off
+    switch (type) {
+        case GLOBALDESTROY:     return &PieceDestroyEffect;
+        case ARROWH:            return &horizontalAnim;
+        case ARROWV:            return &verticalAnim;
+        case STAR:              return &starAnim;
+        case RAINBOW:           return &rainbowAnim;
+        case BOMB:              return &bombAnim;
+        case ARROWTRBL:         return &TRBLAnim;
+        case ARROWTLBR:         return &TLBRAnim;
+        case ROCKHIT:           return &rockAnim;
+        case LOCKHIT:           return &lockAnim;
+        case ICEHIT:            return &iceAnim;
+        case SHADEHIT:          return &shadedAnim;
+        case CONVERTSPEC:       return &convertingAnim;
+        case TREASURECOLLECTED: return &treasureCollectedAnim;
+        case COMBONICE:         return &combo_nice;
+        case COMBOGREAT:        return &combo_great;
+        case COMBOEXCELLENT:    return &combo_excellent;
+        case COMBOAMAZING:      return &combo_amazing;
+        case MAGICTIME:         return &magic_time;
+        case COUNTDOWNBOOM:     return &CountDownBoom;
+        case COUNTDOWNMATCH:    return &CountDownBoom_match;
+        case RANDOMMONSTERDEAD: return &randomMonster_dead;
+        case HECHENG:           return &hecheng_effect;
+        case LANSE:             return &piece_lanse;
+        case HUANGSE:           return &piece_huangse;
+        case LVSE:              return &piece_lvse;
+        case HONGSE:            return &piece_hongse;
+        case HESE:              return &piece_hese;
+        case ZISE:              return &piece_zise;
+        case WEIHUAPOSUI:       return &plane_weihua;
+        case BINGSANPOSUI:      return &plane_bingshan;
+        case SHITOUPOSUI:       return &plane_shitouposui;
+        case ZHALAN:            return &plane_zhalan;
+        case YINSEPOSUI:        return &plane_yinseposui;
+        default:                return nullptr;
+    }
+    // clang-format on
+}
+
+}  // namespace crumb

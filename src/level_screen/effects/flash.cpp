@@ -1,0 +1,24 @@
+#include "level_screen/effects/flash.h"
+
+#include <algorithm>
+
+#include "platform/core/game_time.h"
+#include "platform/draw/painter.h"
+
+namespace crumb {
+
+void Flash::onEnable() {
+    shownAt_ = gameTime().now;
+}
+
+void Flash::onDraw(Painter& painter) const {
+    const float life = (static_cast<float>(gameTime().now - shownAt_) - look_.delay) / look_.seconds;
+    if (!sprite_ || life < 0 || life >= 1) return;
+
+    const Vec2 size = glm::mix(look_.fromSize, look_.toSize, eased(look_.growth, std::min(life / look_.grownAt, 1.F)));
+    const float opacity = life <= look_.fadeFrom ? 1 : (1 - life) / (1 - look_.fadeFrom);
+    painter.sprite(*sprite_, glm::mix(look_.from, look_.to, life), size, look_.color.withAlpha(look_.color.a * opacity),
+                   look_.angle);
+}
+
+}  // namespace crumb

@@ -39,6 +39,8 @@ public:
     // ---- goals.cpp
     /// As of the last status pass.
     bool isPlayerWon() const;
+    /// The goals that the screen shows, with the counts that they ask for now. The score has no slot.
+    std::vector<GoalSlot> goalSlots() const;
     /// How many items a goal slot still asks for; 0 or less once it is met.
     int remaining(const GoalSlot& slot) const;
     void UpdateUICountLabel() override;

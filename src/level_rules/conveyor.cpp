@@ -1,0 +1,145 @@
+// Conveyor rows: after every move, what lies on them slides one cell along, and round from one end to the other.
+#include <algorithm>
+
+#include "board_engine/game_manager.h"
+#include "level_rules/board_layout.h"
+#include "level_rules/winning_conditions.h"
+
+namespace crumb {
+namespace {
+
+constexpr float kSettlePollSeconds = 0.2F;
+constexpr float kSlideSeconds = 1.3F;
+constexpr float kExchangeSeconds = 1.6F;
+constexpr float kAftermathSeconds = 0.1F;
+
+/// One cell's content on its way to the next cell of its row.
+struct Ride {
+    Board* from;
+    Board* to;
+    int direction;
+};
+
+bool canConveyPanel(const Board& cell) {
+    return !cell.panel.findLayer(PanelKind::Empty);
+}
+
+void addRow(std::vector<Ride>& rides, const GameManager& gm, int y, int direction) {
+    std::vector<Board*> belt;
+    for (int x = 0; x < gm.boardWidth; ++x) {
+        if (Board& cell = gm.iBoard({x, y}); canConveyPanel(cell)) belt.push_back(&cell);
+    }
+    if (direction < 0) std::ranges::reverse(belt);
+    for (size_t i = 0; i < belt.size(); ++i) rides.push_back({belt[i], belt[(i + 1) % belt.size()], direction});
+}
+
+std::vector<Ride> planRides(const GameManager& gm, const std::vector<int>& conveyRowArray) {
+    std::vector<Ride> rides;
+    for (int row = 0; row < gm.boardHeight; ++row) {
+        if (conveyRowArray[row] != 0) addRow(rides, gm, gm.boardHeight - 1 - row, conveyRowArray[row]);
+    }
+    return rides;
+}
+
+bool isSettled(const GameManager& gm) {
+    return gm.DotCheckBoard && gm.DotCheckGravity && !gm.hasRunningEffects() &&
+           std::ranges::none_of(gm.board, &Board::isFalling);
+}
+
+/// The world position of a cell of the ride's row, at the depth of `object`.
+Vec3 placeOf(const Node& object, const Ride& ride, int column) {
+    const GameManager& gm = ride.from->gm;
+    return {Vec2{gm.toWorld(gm.localPositionOf({column, ride.from->arrayRef.y}))}, object.position().z};
+}
+
+Node& copyOf(Node& object, const Template& skin) {
+    Node& copy = skin.instantiate(*object.parent());
+    copy.localScale = object.localScale;
+    copy.sortingOrder = object.sortingOrder;
+    // A countdown piece keeps its number in a label.
+    const auto* label = object.getInChildren<Label>();
+    if (auto* copied = copy.getInChildren<Label>(); copied && label) copied->text = label->text;
+    return copy;
+}
+
+void slide(Node& object, const Template* skin, const Ride& ride) {
+    const int from = ride.from->arrayRef.x;
+    const int to = ride.to->arrayRef.x;
+    object.cancelTweens();
+    if (to == from + ride.direction) {
+        moveTo(object, placeOf(object, ride, to), kSlideSeconds);
+        return;
+    }
+    // Across a gap or round the end: the object leaves over the filler, and a copy comes in over the filler.
+    moveTo(object, placeOf(object, ride, from + ride.direction), kSlideSeconds);
+    fadeTo(object, 0, kSlideSeconds);
+    if (!skin || !object.activeSelf()) return;
+    Node& copy = copyOf(object, *skin);
+    copy.setPosition(placeOf(object, ride, to - ride.direction));
+    copy.alpha = 0;
+    moveTo(copy, placeOf(object, ride, to), kSlideSeconds);
+    fadeTo(copy, 1, kSlideSeconds);
+    copy.destroyAfter(kExchangeSeconds);
+}
+
+/// Visits the objects of a cell's layers and of its piece, each with the template that it was made from.
+void forEachObject(const Board& cell, auto visit) {
+    for (const PanelInfo& layer : cell.panel.pi) {
+        const Ref<Node>& object = layer.frontPanel ? layer.frontPanel : layer.backPanel;
+        if (object) visit(*object, layer.pnd->skinFor(layer.durability));
+    }
+    const GamePiece& piece = *cell.piece();
+    if (piece.pd() && piece.thisPiece) visit(*piece.thisPiece, piece.pd()->getSkin(piece.slotNum));
+}
+
+void setOff(const Ride& ride) {
+    ride.to->isFalling = true;
+    if (ride.from == ride.to) return;
+    forEachObject(*ride.from, [&](Node& object, const Template* skin) { slide(object, skin, ride); });
+}
+
+void arrive(const std::vector<Ride>& rides) {
+    std::vector<CellContent> loads;
+    loads.reserve(rides.size());
+    for (const Ride& ride : rides) loads.push_back(ride.from->content());
+    for (size_t i = 0; i < rides.size(); ++i) rides[i].to->SetBoard(std::move(loads[i]));
+    for (const Ride& ride : rides) {
+        forEachObject(*ride.to, [&](Node& object, const Template* /*skin*/) {
+            object.setPosition(placeOf(object, ride, ride.to->arrayRef.x));
+            object.alpha = 1;
+        });
+        ride.to->isFalling = false;
+    }
+}
+
+/// Pieces keep their identity on a conveyor, but a listed layer is now found on another cell.
+void followLayers(BoardLists& lists, const std::vector<Ride>& rides) {
+    const auto follow = [&](PanelList& list) {
+        for (BoardPanel*& panel : list) {
+            const auto ride = std::ranges::find(rides, &panel->master(), &Ride::from);
+            if (ride != rides.end()) panel = &ride->to->panel;
+        }
+    };
+    for (PanelList* list : {&lists.shadeList, &lists.ColorJellyList, &lists.bossPanelList, &lists.chocolatePanelList,
+                            &lists.octopusList, &lists.flowerpotList, &lists.flowerList, &lists.randomMosnsterList,
+                            &lists.FlipSlatePanelList, &lists.SnowPanelList}) {
+        follow(*list);
+    }
+    std::ranges::for_each(lists.octopusChocoList, follow);
+    std::ranges::for_each(lists.snowNoActiveList, follow);
+}
+
+}  // namespace
+
+Routine WinningConditions::ConveyorPanelMove() {
+    if (!gm->hasConveyRow) co_return;
+    while (!isSettled(*gm)) co_await seconds(kSettlePollSeconds);
+    const std::vector<Ride> rides = planRides(*gm, bl->conveyRowArray);
+    std::ranges::for_each(rides, setOff);
+    co_await seconds(kExchangeSeconds);
+    followLayers(*this, rides);
+    arrive(rides);
+    co_await seconds(kAftermathSeconds);
+}
+
+}  // namespace crumb

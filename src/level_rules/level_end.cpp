@@ -1,0 +1,144 @@
+// The end sequence: the board plays itself out, a win is celebrated, and the screen is given the verdict.
+#include <algorithm>
+
+#include "board_engine/game_manager.h"
+#include "level_rules/winning_conditions.h"
+#include "platform/core/random.h"
+
+namespace crumb {
+namespace {
+
+constexpr float kOpeningSeconds = 1;
+constexpr float kTargetCompleteSeconds = 3;
+constexpr float kRestPollSeconds = 0.2F;
+constexpr float kTimeConversionSeconds = 0.5F;
+constexpr float kMoveConversionSeconds = 0.2F;
+constexpr float kQuickFiringSeconds = 0.15F;
+constexpr float kResultSeconds = 0.1F;
+
+// Coins are fired like specials, and what is fired can be replaced by more coins and specials without end.
+constexpr int kFiringsWithCoins = 60;
+constexpr int kMostFirings = 200;
+
+}  // namespace
+
+void WinningConditions::gameOver() {
+    if (isGameOver) return;
+    isBuy = 0;
+    sounds().gameOverSoundFx.play();
+    gm->canMove = false;
+    gm->gameState = GameState::GameFinalizing;
+    isGameOver = true;
+    start(endSequence());
+}
+
+Routine WinningConditions::endSequence() {
+    co_await seconds(kOpeningSeconds);
+    co_await awaitRest();
+    const bool firesSpecials = popSpecialsBeforeEnd && !GameOverWithOutSpecial;
+    if (specialTheLeftovers && isPlayerWon()) {
+        gum->showTargetComplete();
+        co_await seconds(kTargetCompleteSeconds);
+        co_await spendLeftovers();
+        if (firesSpecials && isMaxMovesGame) co_await fireQuickly();
+    }
+    if (firesSpecials && isPlayerWon()) co_await fireOneByOne();
+    co_await awaitRest();
+
+    if (const std::optional<StopReason> reason = reasonForOffer()) {
+        noMoreType = *reason;
+        gum->showBuyMorePanel(*reason);
+    } else {
+        co_await seconds(kResultSeconds);
+        noBuyMoves();
+    }
+}
+
+bool WinningConditions::isBoardAtRest() const {
+    return gm->isAtRest() && releasesUnderWay_ == 0;
+}
+
+// Ends with the met flags up to date. Refreshing them can itself stir the board, by collecting a treasure.
+Routine WinningConditions::awaitRest() {
+    while (true) {
+        if (isBoardAtRest()) refreshStatus();
+        if (isBoardAtRest()) co_return;
+        co_await seconds(kRestPollSeconds);
+    }
+}
+
+Routine WinningConditions::spendLeftovers() {
+    while (isTimerGame && convertTime()) co_await seconds(kTimeConversionSeconds);
+    while (isMaxMovesGame && convertMoves()) co_await seconds(kMoveConversionSeconds);
+}
+
+bool WinningConditions::convertTime() {
+    if (TimeGiven - timeKeeper < 1) return false;
+    randomSpecialABoard();
+    timeKeeper += secondsPerSpecial;
+    return true;
+}
+
+bool WinningConditions::convertMoves() {
+    if (movesLeft() <= 0) return false;
+    randomSpecialABoard();
+    allowedMoves -= movesPerSpecial;
+    gum->updateMovedLable(std::max(0, movesLeft()));
+    return true;
+}
+
+Routine WinningConditions::fireQuickly() {
+    while (hasRemainingSpecials()) {
+        popASpecialPiece();
+        co_await seconds(kQuickFiringSeconds);
+    }
+}
+
+Routine WinningConditions::fireOneByOne() {
+    const float refillStep = gm->gameUpdateSpeed + (gm->delayedGravity ? gm->gravityDelayTime : 0);
+    co_await awaitRest();
+    while (hasRemainingSpecials()) {
+        popASpecialPiece();
+        co_await seconds(1.5F * refillStep);
+        co_await awaitRest();
+    }
+}
+
+bool WinningConditions::hasRemainingSpecials() {
+    specialLeftOvers_.clear();
+    if (leftoversFired_ >= kMostFirings) return false;
+    for (Board* cell : gm->board) {
+        const PieceDefinition* kind = cell->pd();
+        const bool fires = kind && kind->kind != PieceKind::Normal && kind->isDestructible && !kind->ignorePopSpecial;
+        if (fires) specialLeftOvers_.push_back(cell);
+    }
+    return !specialLeftOvers_.empty();
+}
+
+void WinningConditions::popASpecialPiece() {
+    if (++leftoversFired_ >= kFiringsWithCoins) CanDropCoin = false;
+    playRandom().pick(specialLeftOvers_)->forceDestroyBox();
+    gm->unsettle();
+}
+
+// A continue adds no time, so none is offered once the time is up.
+std::optional<StopReason> WinningConditions::reasonForOffer() const {
+    if (isPlayerWon() || isOutOfTime()) return std::nullopt;
+    if (noMoreType == kCountdownRanOut) return kCountdownRanOut;
+    if (isOutOfMoves()) return kNoMoreMoves;
+    if (noMoreType == kMonsterArrived) return kMonsterArrived;
+    return std::nullopt;
+}
+
+void WinningConditions::noBuyMoves() {
+    gm->gameState = GameState::GameOver;
+    validateWinLose();
+}
+
+void WinningConditions::validateWinLose() {
+    // The stars follow the score label, and a goal item may have been counted after the last score.
+    gum->updateScoreLable(gm->score);
+    gum->showWinOrLose(isPlayerWon(), gm->score);
+}
+
+}  // namespace crumb

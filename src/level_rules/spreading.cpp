@@ -1,0 +1,164 @@
+// What takes over free cells after a move: chocolate, roaming monsters and flowers.
+#include <algorithm>
+#include <numeric>
+
+#include "board_engine/game_manager.h"
+#include "level_rules/winning_conditions.h"
+#include "platform/core/random.h"
+
+namespace crumb {
+namespace {
+
+constexpr int kMonsterUnhurt = 3;
+constexpr int kMonsterHurt = 2;
+constexpr float kMonsterStepSeconds = 1.5F;
+/// A column without flowers of its own grows as if it had one in this row.
+constexpr int kLowestFlowerRow = 1;
+
+/// Nothing spreads or steps into the first column or the bottom row, which are the filler's.
+bool isReachable(const Board* target) {
+    return target && target->arrayRef.x != 0 && target->arrayRef.y != 0;
+}
+
+void coverWithChocolate(Board& cell) {
+    cell.panel.setType(cell.gm.panelKind(PanelKind::Chocolate), 1, 0);
+}
+
+void growFlower(Board& cell, int strength) {
+    cell.panel.addType(&cell.gm.panelKind(PanelKind::Flower), 1);
+    cell.panel.setStrength(strength);
+}
+
+Cell cellOf(const BoardPanel* panel) {
+    return panel->master().arrayRef;
+}
+
+}  // namespace
+
+bool WinningConditions::canSpawPanel(Cell cell) const {
+    const Board* board = gm->findBoard(cell);
+    const auto isPlain = [](const PanelInfo& layer) { return layer.pnd->kind == PanelKind::Basic; };
+    return board && board->holds(PieceKind::Normal) && std::ranges::all_of(board->panel.pi, isPlain);
+}
+
+std::vector<Board*> WinningConditions::freeNeighbours(const BoardPanel& panel) const {
+    const auto [x, y] = cellOf(&panel);
+    std::vector<Board*> free;
+    for (const Cell cell : {Cell{x, y + 1}, Cell{x + 1, y}, Cell{x, y - 1}, Cell{x - 1, y}}) {
+        if (canSpawPanel(cell)) free.push_back(&gm->iBoard(cell));
+    }
+    return free;
+}
+
+// Chocolates that turn out to be hemmed in leave the list.
+Board* WinningConditions::CheckNewChocolateBoard(PanelList& tempList) const {
+    while (!tempList.empty()) {
+        BoardPanel* chocolate = playRandom().pick(tempList);
+        const std::vector<Board*> free = freeNeighbours(*chocolate);
+        if (!free.empty()) return playRandom().pick(free);
+        std::erase(tempList, chocolate);
+    }
+    return nullptr;
+}
+
+Routine WinningConditions::SpawChocolate() {
+    co_await nextFrame();
+    if (isDestroyChoc) co_return;
+    if (!isOctopusPanelGame) {
+        PanelList candidates = chocolatePanelList;
+        if (Board* target = CheckNewChocolateBoard(candidates); isReachable(target)) coverWithChocolate(*target);
+        co_return;
+    }
+    std::vector<size_t> untried(octopusList.size());
+    std::iota(untried.begin(), untried.end(), 0);
+    while (!untried.empty()) {
+        const size_t octopus = playRandom().pick(untried);
+        if (spreadFromOctopus(octopus)) co_return;
+        std::erase(untried, octopus);
+    }
+}
+
+bool WinningConditions::spreadFromOctopus(size_t octopus) {
+    const BoardPanel& body = *octopusList[octopus];
+    if (isFaceDown(body)) return false;
+    PanelList& spread = octopusChocoList[octopus];
+    Board* target = nullptr;
+    if (!spread.empty()) {
+        target = CheckNewChocolateBoard(spread);
+    } else if (const std::vector<Board*> free = freeNeighbours(body); !free.empty()) {
+        target = free.front();
+    }
+    if (!isReachable(target)) return false;
+
+    coverWithChocolate(*target);
+    spread.push_back(&target->panel);
+    Node* figure = body.is(PanelKind::Octopus) ? body.frontPanel() : nullptr;
+    if (auto* animator = figure ? figure->getInChildren<Animator>() : nullptr) animator->setTrigger("Shifa");
+    return true;
+}
+
+Routine WinningConditions::RaomdMonsterMove() {
+    co_await nextFrame();
+    // A monster that steps aside leaves the list and joins it again at its end.
+    for (BoardPanel* monster : PanelList{randomMosnsterList}) {
+        if (monster->is(PanelKind::RandomMonster)) moveMonster(*monster);
+    }
+}
+
+void WinningConditions::moveMonster(BoardPanel& monster) {
+    int& rest = randomMonsterMove[std::ranges::find(randomMosnsterList, &monster) - randomMosnsterList.begin()];
+    if (rest > 0) {
+        --rest;
+        return;
+    }
+    if (monster.durability() == kMonsterHurt) monster.setStrength(kMonsterUnhurt);
+    const std::vector<Board*> free = freeNeighbours(monster);
+    Board* target = free.empty() ? nullptr : playRandom().pick(free);
+    if (isReachable(target)) RandomMonsterMove0(*target, monster.master());
+}
+
+void WinningConditions::RandomMonsterMove0(Board& target, Board& board) {
+    target.panel.addType(&gm->panelKind(PanelKind::RandomMonster), board.panel.durability());
+    board.panel.setType(gm->panelKind(PanelKind::Basic), 0, 0);
+    // Adding nothing to the bottom layer sorts the stack, so that what the monster stood on is the top again.
+    board.panel.addType(board.panel.pi.front().pnd, 0);
+
+    sounds().randomMonster_move.play();
+    if (Node* figure = target.panel.frontPanel()) {
+        const Vec3 end = figure->position();
+        figure->setPosition({Vec2{board.position}, end.z});
+        moveTo(*figure, end, kMonsterStepSeconds).ease(Ease::InOutElastic);
+    }
+    gm->unsettle();
+}
+
+Routine WinningConditions::FlowerGroupUp() {
+    co_await nextFrame();
+    if (flowerList.empty()) {
+        sproutFlowers();
+    } else {
+        for (const BoardPanel* pot : flowerpotList) growColumn(cellOf(pot).x);
+    }
+}
+
+void WinningConditions::sproutFlowers() {
+    for (const BoardPanel* pot : flowerpotList) {
+        const Cell above{cellOf(pot).x, cellOf(pot).y + 1};
+        if (!canSpawPanel(above)) return;
+        growFlower(gm->iBoard(above), 1);
+    }
+}
+
+void WinningConditions::growColumn(int x) {
+    if (std::erase_if(destroyFlower, [x](const BoardPanel* cut) { return cellOf(cut).x == x; }) > 0) return;
+    int top = kLowestFlowerRow;
+    for (const BoardPanel* flower : flowerList) {
+        if (cellOf(flower).x == x) top = std::max(top, cellOf(flower).y);
+    }
+    // The two strengths are two skins, which take turns up the stem.
+    if (canSpawPanel({x, top + 1})) {
+        growFlower(gm->iBoard({x, top + 1}), gm->iBoard({x, top}).panel.durability() == 1 ? 2 : 1);
+    }
+}
+
+}  // namespace crumb

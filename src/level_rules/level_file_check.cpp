@@ -6,22 +6,16 @@
 #include <limits>
 #include <span>
 
+#include "board_engine/board_types.h"
 #include "level_rules/level_file_manager.h"
 
 namespace crumb {
 namespace {
 
 constexpr int kLongestSide = 32;
-constexpr int kColourSlots = 8;
 constexpr int kTreasureKinds = 4;
-constexpr int kMonsterColours = 6;
 constexpr int kGoalSlots = 6;
 constexpr int kSnowMonsterCells = 4;
-constexpr int kPieceKinds = 17;
-constexpr int kPanelKinds = 25;
-constexpr int kWallKinds = 2;
-constexpr int kFiller = 1;
-constexpr int kSnow = 16;
 
 template <class... Arguments>
 void require(bool holds, fmt::format_string<Arguments...> reason, Arguments&&... arguments) {
@@ -69,11 +63,11 @@ void checkCells(const LevelLayout& layout, int cells) {
     checkCovers("colorWeightString", layout.colorWeight, cells);
     checkCovers("emptyPieceString", layout.EmptyPieceArray, cells);
     checkCovers("snowMonsterSkinString", layout.snowPanelSkinArray, cells);
-    checkKinds("panelArray", std::span(layout.panelArray).first(cells), kPanelKinds);
-    checkKinds("pieceArray", std::span(layout.pieceArray).first(cells), kPieceKinds);
+    checkKinds("panelArray", std::span(layout.panelArray).first(cells), kPanelKindCount);
+    checkKinds("pieceArray", std::span(layout.pieceArray).first(cells), kPieceKindCount);
     for (int cell = 0; cell < cells; ++cell) {
         const MultiPanelArray& stack = layout.multiPanelArray[cell];
-        checkKinds("multiPanelArray", stack.panelArray, kPanelKinds);
+        checkKinds("multiPanelArray", stack.panelArray, kPanelKindCount);
         require(stack.panelArray.size() == stack.pStrength.size(), "multiPanelArray: a layer has no strength");
         checkRange("colorArray", layout.colorArray[cell], 0, kColourSlots + 1);
         if (layout.colorWeight[cell].useWeights) checkWeights("colorWeightString", layout.colorWeight[cell].weights);
@@ -85,17 +79,17 @@ void checkWalls(std::string_view name, const std::vector<int>& kinds, const std:
         checkCovers(name, *list, edges);
         require(std::ssize(*list) == edges, "{}: too long, {} entries for {} edges", name, list->size(), edges);
     }
-    checkKinds(name, kinds, kWallKinds);
+    checkKinds(name, kinds, kWallKindCount);
 }
 
 /// The strengths of the layers of one kind that the set-up will lay on a cell.
-std::vector<int> strengthsOf(int kind, const LevelFile& level, int x, int y) {
+std::vector<int> strengthsOf(PanelKind kind, const LevelFile& level, int x, int y) {
     const int cell = level.info.cellIndex(x, y);
     MultiPanelArray stack = level.layout.multiPanelArray[cell];
     if (stack.panelArray.empty()) stack = {{level.layout.panelArray[cell]}, {level.layout.pStrength[cell]}};
     std::vector<int> strengths;
     for (size_t layer = 0; layer < stack.panelArray.size(); ++layer) {
-        if (stack.panelArray[layer] == kind) strengths.push_back(stack.pStrength[layer]);
+        if (stack.panelArray[layer] == static_cast<int>(kind)) strengths.push_back(stack.pStrength[layer]);
     }
     return strengths;
 }
@@ -110,7 +104,8 @@ void checkConveyors(const LevelFile& level) {
         checkRange("conveyRowString", direction, -1, 1);
         if (direction == 0) continue;
         for (const int x : {0, level.info.boardWidth - 1}) {
-            require(!strengthsOf(kFiller, level, x, y).empty(), "the conveyor in row {} needs filler at both ends", y);
+            require(!strengthsOf(PanelKind::Empty, level, x, y).empty(),
+                    "the conveyor in row {} needs filler at both ends", y);
         }
     }
 }
@@ -120,7 +115,7 @@ void checkSnowMonsters(const LevelFile& level) {
     std::vector<int> cellsOf;
     for (int x = 0; x < level.info.boardWidth; ++x) {
         for (int y = 0; y < level.info.boardHeight; ++y) {
-            for (const int id : strengthsOf(kSnow, level, x, y)) {
+            for (const int id : strengthsOf(PanelKind::SnowMonster, level, x, y)) {
                 require(0 <= id && id <= std::ssize(cellsOf),
                         "the snow monster at {},{} is numbered {}, but the next number is {}", x, y, id,
                         cellsOf.size());
@@ -164,8 +159,8 @@ void checkGoals(const LevelTarget& target, const LevelInfo& board) {
         checkGoalCells("treasureGoal", target.treasureGoal, board);
     }
     if (target.isUpMonsterGame) {
-        checkUnusedFrom("numOfupMonster", target.numOfupMonster, kMonsterColours);
-        checkUnusedFrom("upMonsterCollected", target.upMonsterCollected, kMonsterColours);
+        checkUnusedFrom("numOfupMonster", target.numOfupMonster, kEverydayColours);
+        checkUnusedFrom("upMonsterCollected", target.upMonsterCollected, kEverydayColours);
         checkGoalCells("upMonsterGoal", target.upMonsterGoal, board);
     }
     const int slots = goalSlots(target);

@@ -39,6 +39,8 @@ public:
     virtual void onPanelCreate(BoardPanel& /*bp*/) {}
     /// `BoardPanel::setType` is replacing the kind. A spent layer that lies on others goes without this call.
     virtual void onPanelDestroy(BoardPanel& /*bp*/) {}
+    /// A layer of this kind, at any depth of the stack, has been given a new object.
+    virtual void onSkinCreated(BoardPanel& /*bp*/, Node& /*object*/) {}
     virtual void onPanelClicked(BoardPanel& /*bp*/) {}
     virtual void onPlayerMove(BoardPanel& /*bp*/) {}
     virtual void onBoardStabilize(BoardPanel& /*bp*/) {}

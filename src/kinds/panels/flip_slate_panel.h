@@ -1,0 +1,35 @@
+// The flip slate: a plain cell while it lies face up, a wall while it lies face down. The rules turn it.
+#pragma once
+
+#include "kinds/panels/cell_panel.h"
+
+namespace crumb {
+
+class FlipSlatePanel final : public PanelDefinition {
+public:
+    FlipSlatePanel() : PanelDefinition(PanelKind::FlipSlate) {}
+
+    void onPanelCreate(BoardPanel& bp) override;
+    void onSkinCreated(BoardPanel& bp, Node& object) override;
+    bool gotHit(BoardPanel& /*bp*/) override { return false; }
+
+    bool allowsGravity(BoardPanel& bp) override { return isFaceUp(bp); }
+    bool isMatchable(BoardPanel& bp) override { return isFaceUp(bp); }
+    bool isSwitchable(BoardPanel& bp) override { return isFaceUp(bp); }
+    bool isDestructible(BoardPanel& bp) override { return isFaceUp(bp); }
+    bool isStealable(BoardPanel& bp) override { return isFaceUp(bp); }
+    bool isFillable(BoardPanel& bp) override { return isFaceUp(bp); }
+    bool isSolid(BoardPanel& bp) override { return !isFaceUp(bp); }
+
+private:
+    static bool isFaceUp(BoardPanel& bp);
+};
+
+/// Ties a slate's object to its entry in the rules' lists. Objects are pooled, so one shows different slates in turn.
+class FlipSlateState final : public Component {
+public:
+    /// Makes this object's animator the slate's own, and shows the slate's status and side on it.
+    void bind(int slate);
+};
+
+}  // namespace crumb

@@ -1,0 +1,59 @@
+// What the pieces made by a long or crossed match share: their making, and the ways they blast the board.
+#pragma once
+
+#include <span>
+
+#include "kinds/goal_report.h"
+
+namespace crumb {
+
+class SpecialPiece : public PieceDefinition {
+protected:
+    static constexpr float kLockSeconds = 0.3F;       ///< A new special is spared by everything for this long.
+    static constexpr float kSweepStepSeconds = 0.1F;  ///< From one cell of a sweep to the next.
+    static constexpr float kMergeSeconds = 0.4F;      ///< The flight of a merged piece's particle.
+    static constexpr float kSlowMergeSeconds = 0.7F;
+
+    SpecialPiece(PieceKind pieceKind, int score) : PieceDefinition(pieceKind) { scorePerCube = score; }
+
+    static bool isLinePiece(const GamePiece& piece) {
+        return piece.is(PieceKind::Horizontal) || piece.is(PieceKind::Vertical);
+    }
+
+    /// Turns the piece on `origin` into this kind.
+    void create(Cell origin, int slotNum);
+    /// Flies a particle from each ordinary piece of `cells` into `origin`.
+    void gather(std::span<const Template> particles, std::span<Board* const> cells, Cell origin, float duration);
+
+    /// From the next frame on nothing falls, matches or swaps, except where a piece is destroyed.
+    void lockBoard();
+    /// Frees every cell after `delay`, whoever locked it. The effect counts as running until a swap's time later.
+    Routine releaseBoard(float delay);
+    static void setAllFalling(bool falling);
+
+    /// Destroys the cell's piece after `delay`. A flower passes the blow to the highest other flower of its column.
+    void blast(const Board& cell, float delay) const;
+    /// Uses up the piece on `centre` without firing it, and destroys the whole board outward from there.
+    void wave(Cell centre) const;
+
+private:
+    Routine flyParticle(Template particle, Vec3 from, Vec3 to, float duration);
+};
+
+/// A special that keeps its colour. It joins lines of that colour, fires when matched, and counts for colour goals.
+class ColouredSpecial : public SpecialPiece {
+public:
+    void onPieceDestroyed(GamePiece& gp) override { onPieceDestroyed(gp, 0); }
+    void onPieceDestroyed(GamePiece& gp, float waittime) override;
+    void onPieceDestroyed_sign(GamePiece& gp) override;
+
+protected:
+    using SpecialPiece::SpecialPiece;
+
+    /// In a level that asks for specials of this family.
+    virtual void collectAsSpecial(const GamePiece& gp) = 0;
+    /// Slides the dragged piece onto its partner, then uses both up without firing them.
+    Routine fuse(Cell posA, Cell posB) const;
+};
+
+}  // namespace crumb

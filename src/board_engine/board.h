@@ -92,8 +92,8 @@ public:
 
     /// Slides the piece's object to the cell.
     void applyTweening(float dropSpeed);
-    /// Moves the piece's object along world points, after `delay` seconds.
-    void applyTweeningAfterEffects(float effectSpeed, const std::vector<Vec3>& path, float delay = 0);
+    /// Swings the piece's object out by `swing` and back, after `delay` seconds.
+    void applyTweeningAfterEffects(float effectSpeed, Vec3 swing, float delay);
     /// Puts the piece's object on the cell at once and ends its slide.
     void placePiece();
 
@@ -107,6 +107,8 @@ public:
     bool replacementNeeded();
     /// Holds no piece, and none is on its way.
     bool isVacant() const { return !isBeingDelayed && !isFilled() && !isFalling; }
+    /// A piece is on its way here, or waits here to be destroyed.
+    bool isBusy() const { return isBeingDelayed || isFalling || piece_->markedForDestroy; }
     bool canBeMatched();
     /// For a line that reaches the cell across that edge.
     bool canBeMatched(SubBoardPanel& subPanelRef) { return subPanelRef.isMatchable() && canBeMatched(); }
@@ -130,7 +132,7 @@ public:
 private:
     void createScoreLabel();
     void link(BoardDirection direction, Cell cell, bool sharesEdge);
-    void bindWall(BoardDirection direction, SubBoardPanel& wall, SubPanelType orientation, int side);
+    void bindWall(BoardDirection direction, SubBoardPanel& wall, SubPanelType orientation, size_t side);
     template <class Destroy>
     void destroyUnlessSpared(Destroy destroy, bool staysFalling);
     bool fireAndKeep();

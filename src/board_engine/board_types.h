@@ -20,6 +20,8 @@ using PieceRef = std::shared_ptr<GamePiece>;
 
 /// On hexagon boards odd columns sit half a cell lower.
 enum class BoardType { Square, Hexagon };
+inline constexpr float kHexagonColumnPitch = 0.865F;  ///< In cell sizes.
+
 enum class GameState { GamePending, GameActive, GameFinalizing, GameOver };
 enum class NewPieceMethod { Appear, FallByGravity };
 enum class SubPanelType { Vertical, Horizontal, TRBL, TLBR };
@@ -39,9 +41,6 @@ enum class Gravity { UP, DOWN, LEFT, RIGHT };
 constexpr BoardDirection fallingDirection(Gravity gravity) {
     return static_cast<BoardDirection>(gravity);
 }
-
-/// The direction in which a piece moves into the cell that a line test looks at.
-enum class Check { UP, DOWN, LEFT, RIGHT, TopRight, TopLeft, BottomLeft, BottomRight };
 
 /// In catalogue order, which level files rely on. A later kind claims a shape before an earlier one.
 enum class PieceKind {

@@ -90,7 +90,7 @@ public:
     /// The climbing monster's swap, which needs no line and counts no move.
     void ForceDraggedFromHere(Cell pos, Cell partner);
     /// Whether the two cells, their pieces and the edge between them let a swap begin.
-    bool canExchange(Board& from, Board& to);
+    static bool canExchange(Board& from, Board& to);
     /// Offers the pair to both pieces' kinds as a combination of specials.
     static bool offerCombination(Board& dragged, Board& partner, bool execute);
     void playerMadeAMove();
@@ -126,8 +126,6 @@ public:
     void gravityCheck();
     /// Starts the cell's refill when it needs one. True when the cell is settled or outside the board.
     bool dropPieces(Cell cell);
-    /// Whether a refill step of this cell would find a piece to take, or make one.
-    bool canBeRefilled(Board& target);
     /// The cells that wait for a piece beyond `cell`, in the falling direction.
     int countUnfilled(Cell cell, bool ignoreTotalCount);
     /// How far a piece on `cell` has yet to fall. With `ignoreTotalCount`: 1 if it has to fall at all, else 0.
@@ -141,10 +139,6 @@ public:
     // ---- hints.cpp
     /// On a settled board: picks a move to hint at, or reshuffles when there is none.
     void detectPossibleMoves();
-    /// Whether the cell's piece can be swapped into a line or a combination.
-    bool checkNeighbourMatch(Board& temp);
-    /// Whether a piece of colour `mType` that moves into `cell` completes a line there.
-    bool checkThisPosition(Cell cell, int mType, Check dir);
     void clearSuggestList();
 
     // ---- reshuffle.cpp
@@ -178,6 +172,8 @@ private:
     /// Lays the level out and dresses it.
     void onStart() override;
     void initializeGame();
+    int sideWallLayers() const { return isHexagon() ? 2 : 1; }
+    size_t wallIndex(int layer, int x, int y) const;
     void preGameSetup();
     Routine boardCheckLooper();
     void matchTick();
@@ -196,8 +192,9 @@ private:
     Routine animateMove(Board* target);
     Routine spawnNew(Board* target);
     float fallTime(int distance) const;
-    void land(Board& cell, float bounceDelay);
-    void passOn(Board& cell);
+    /// Lets the piece fall on, or lands it. True when it has landed.
+    bool arrive(Board& cell, int distance, float bounceDelay);
+    void removeStrandedPieces();
 
     Routine FlyAnimation(Ref<Node> flying, std::vector<Vec3> path, float waittime, Ref<Node> slot);
     void playHitAnimation(Node* slot);
@@ -208,6 +205,7 @@ private:
     Routine reshuffle();
     Routine property_resetboard();
     Routine resetBoard();
+    void settleFilledCells();
     void finishReset();
 
     std::deque<Board> cells_;
@@ -216,6 +214,7 @@ private:
     float currentSize_ = 0;
     float drop_sound_play_time_ = 0;
     RoutineHandle hint_;
+    EffectCounter errands_;  // timed destructions and shuffles under way
 };
 
 }  // namespace crumb

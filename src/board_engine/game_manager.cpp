@@ -1,0 +1,148 @@
+// The life of a level: building the board, starting play, the match loop and what follows a move.
+#include "board_engine/game_manager.h"
+
+#include <algorithm>
+
+#include "board_engine/chance.h"
+#include "board_engine/visual_manager.h"
+#include "board_engine/zelt_relay.h"
+#include "platform/core/log.h"
+#include "platform/core/random.h"
+#include "player_data/commondata.h"
+
+namespace crumb {
+
+constexpr float kConveyorPauseSeconds = 0.5F;
+constexpr float kAfterMoveSeconds = 0.2F;
+
+GameManager::~GameManager() {
+    // The next level may have been built already.
+    if (ZeltUtils::gm != this) return;
+    ZeltUtils::gm = nullptr;
+    ZeltUtils::wc = nullptr;
+    ZeltUtils::vm = nullptr;
+}
+
+void GameManager::onCreate() {
+    ZeltUtils::gm = this;
+    ZeltUtils::vm = node().get<VisualManager>();
+    if (isRandomtype) totalWeight = sumOfWeights(typeWeight, static_cast<int>(typeWeight.size()));
+    boxPadding = 1 - paddingPercentage / 100;
+    initializeGame();
+}
+
+void GameManager::onStart() {
+    preGameSetup();
+    for (Board* cell : board) cell->init();
+    currentPosition_ = node().position();
+    currentSize_ = size;
+    clearSelection();
+}
+
+void GameManager::preGameSetup() {
+    const auto& weights = pieceKind(PieceKind::Normal).weights;
+    for (int slot = 0; slot < std::min(kEverydayColours, static_cast<int>(weights.size())); ++slot) {
+        if (weights[static_cast<size_t>(slot)] > 0) normalWeights.push_back(slot);
+    }
+    rules->layOutBoard();
+}
+
+void GameManager::StartGame() {
+    for (PieceDefinition* kind : pieceTypes) {
+        if (EffectCounter* counter = kind->effectCounter()) counter->zero();
+    }
+    canMove = canSwap = true;
+    if (gameState != GameState::GamePending) return logInfo("Game already started... cannot start the game again!");
+
+    gameState = GameState::GameActive;
+    start(updater());
+    start(boardCheckLooper());
+    detectPossibleMoves();
+    ZeltRelay::onGameStart();
+}
+
+int GameManager::ranType() const {
+    return isRandomtype ? drawWeighted(typeWeight, totalWeight).value_or(0) : anyActiveColour();
+}
+
+int GameManager::anyActiveColour() const {
+    const int skins = static_cast<int>(pieceKind(PieceKind::Normal).skin.size());
+    return playRandom().range(0, std::min(NumOfActiveType, skins - 2));
+}
+
+bool GameManager::takesInput() const {
+    return !Commondata::pause && gameState == GameState::GameActive && canSwap && DotCheckBoard && DotCheckGravity &&
+           isMoving == 0;
+}
+
+bool GameManager::isAtRest() const {
+    if (!DotCheckBoard || !DotCheckGravity || !canSwap || draggFlag || isMoving != 0) return false;
+    if (errands_.count() > 0 || hasRunningEffects()) return false;
+    return std::ranges::none_of(board, [](const Board* cell) { return cell->isActive || cell->isBusy(); });
+}
+
+bool GameManager::hasRunningEffects() const {
+    return std::ranges::any_of(pieceTypes, [](PieceDefinition* kind) {
+        const EffectCounter* counter = kind->effectCounter();
+        return counter && counter->count() > 0;
+    });
+}
+
+Routine GameManager::boardCheckLooper() {
+    while (gameState != GameState::GameOver) {
+        co_await seconds(matchCheckSpeed);
+        matchTick();
+    }
+}
+
+void GameManager::matchTick() {
+    // A cell can change without anyone asking for a look at it: a pet converts a piece, a slate turns.
+    if (std::ranges::any_of(board, [](const Board* cell) { return cell->isActive && !cell->isFalling; })) {
+        DotCheckBoard = false;
+    }
+    if (!DotCheckBoard || gameState == GameState::GameFinalizing) boardChecker();
+    isCheckingBoard = !DotCheckBoard;
+    if (isCheckingBoard || isCheckingGravity) return;
+
+    if (gum->takeFinishedBooster()) canSwap = true;
+    if (draggFlag) {
+        start(WCPieceAndPanelAction());
+    } else if (DotCheckGravity) {
+        reopenInput();
+    }
+}
+
+/// Takes two ticks after a move: first the gate, then the search for the next move.
+void GameManager::reopenInput() {
+    if (canSwap) {
+        if (isMoving == 2) isMoving = 0;
+        detectPossibleMoves();
+    } else if (isMoving == 2) {
+        canSwap = true;
+        notifyBoardHasChanged();
+    }
+}
+
+Routine GameManager::WCPieceAndPanelAction() {
+    // `draggFlag` stays set, so the next tick tries again.
+    if (hasRunningEffects() || gameState == GameState::GameOver) co_return;
+    draggFlag = false;
+
+    if (hasConveyRow) {
+        co_await seconds(kConveyorPauseSeconds);
+        co_await rules->ConveyorPanelMove();
+    }
+    start(rules->SpawChocolate());
+    start(rules->changePopStatus());
+    co_await rules->FlipSlateStatus();
+    start(rules->RaomdMonsterMove());
+    start(rules->FlowerGroupUp());
+    co_await rules->ChangeCrystalBall();
+    if (rules->bearStrikesBack()) gum->countdonwAttack();
+
+    unsettle();
+    co_await seconds(kAfterMoveSeconds);
+    isMoving = 2;
+}
+
+}  // namespace crumb

@@ -1,0 +1,109 @@
+// The search for a possible move, and the hint that shows one.
+#include <algorithm>
+
+#include "board_engine/game_manager.h"
+#include "board_engine/lines.h"
+#include "board_engine/zelt_relay.h"
+#include "platform/core/random.h"
+
+namespace crumb {
+namespace {
+
+using enum BoardDirection;
+
+/// The order in which a piece's moves are tried.
+constexpr std::array kMoves{Top, Bottom, Left, Right, TopLeft, TopRight, BottomLeft, BottomRight};
+
+struct PossibleMove {
+    Board* partner = nullptr;
+    const Axis* line = nullptr;  // null for a combination
+};
+
+Board* findCombinationPartner(Board& cell) {
+    if (cell.holds(PieceKind::Normal)) return nullptr;
+    for (Board* neighbour : cell.allNeighbourBoards) {
+        if (GameManager::canExchange(cell, *neighbour) && GameManager::offerCombination(cell, *neighbour, false)) {
+            return neighbour;
+        }
+    }
+    return nullptr;
+}
+
+/// The line that a piece of `colour` makes by moving into `landing`. The cell it leaves takes no part.
+const Axis* checkThisPosition(Board& landing, int colour, BoardDirection move) {
+    SubBoardPanel* crossed = landing.getSubPanelFrom(opposite(move));
+    if (!crossed || !crossed->isSwitchable() || !takesLinePiece(landing)) return nullptr;
+    return findCompletedAxis(landing, colour, opposite(move));
+}
+
+PossibleMove checkNeighbourMatch(Board& cell) {
+    if (!cell.isFilled() || !cell.panel.isSwitchable()) return {};
+    if (Board* partner = findCombinationPartner(cell)) return {partner};
+    if (!takesLinePiece(cell)) return {};
+    for (const BoardDirection move : kMoves) {
+        Board* landing = cell.boardEnumToReference(move);
+        const Axis* line = landing ? checkThisPosition(*landing, cell.piece()->slotNum, move) : nullptr;
+        if (line) return {landing, line};
+    }
+    return {};
+}
+
+}  // namespace
+
+void GameManager::notifyBoardHasChanged() {
+    checkedPossibleMove = false;
+    hint_.stop();
+    clearSuggestList();
+}
+
+void GameManager::clearSuggestList() {
+    for (const Ref<Node>& marker : suggestObj) {
+        if (marker) marker->destroy();
+    }
+    suggestObj.clear();
+}
+
+void GameManager::detectPossibleMoves() {
+    if (checkedPossibleMove || isCheckingPossibleMoves) return;
+    if (std::ranges::any_of(board, [](const Board* cell) { return cell->isActive || cell->isBusy(); })) return;
+    checkedPossibleMove = true;
+    ZeltRelay::onBoardStabilize();
+    if (gameState == GameState::GameFinalizing) return;
+
+    std::vector<Board*> suggestedBoards;
+    std::ranges::copy_if(board, std::back_inserter(suggestedBoards),
+                         [](Board* cell) { return checkNeighbourMatch(*cell).partner != nullptr; });
+    if (suggestedBoards.empty()) {
+        checkedPossibleMove = false;
+        isCheckingPossibleMoves = true;
+        resetBoardAndPosition();
+    } else {
+        pickSuggestion(*playRandom().pick(suggestedBoards));
+        hint_ = start(suggestPiece());
+    }
+}
+
+void GameManager::pickSuggestion(Board& picked) {
+    realSuggestedPieces = {picked.piece()->thisPiece};
+    const auto [partner, line] = checkNeighbourMatch(picked);
+    const bool slanted = line && (line->first == TopLeft || line->first == TopRight);
+    if (showPairedSuggestion && !slanted) realSuggestedPieces.push_back(partner->piece()->thisPiece);
+}
+
+Routine GameManager::suggestPiece() {
+    co_await seconds(suggestionTimer);
+    if (gameState != GameState::GameActive) co_return;
+    for (const Ref<Node>& piece : realSuggestedPieces) {
+        if (!piece || !piece->active()) {
+            notifyBoardHasChanged();
+            co_return;
+        }
+        if (Node* marker = gum->CreateSuggest()) {
+            marker->setParent(*piece);
+            marker->at(0, 0);
+            suggestObj.emplace_back(marker);
+        }
+    }
+}
+
+}  // namespace crumb

@@ -1,0 +1,151 @@
+// From the player's request to a counted move.
+#include <algorithm>
+
+#include "board_engine/game_manager.h"
+#include "board_engine/lines.h"
+#include "board_engine/zelt_relay.h"
+#include "player_data/commondata.h"
+#include "player_data/guide_type_data.h"
+#include "player_data/guidedata.h"
+
+namespace crumb {
+namespace {
+
+constexpr float kAfterRevertSeconds = 0.3F;
+
+/// While a tutorial runs only its step's swap goes through, and completes the step.
+bool passesTutorial(Cell pos, Cell partner) {
+    if (!Guidedata::guide_state) return true;
+    const GuideStep* step = GuideTypeData::step(Guidedata::current_level, Guidedata::current_guide_level);
+    if (Guidedata::guide_state_waiting || !step || !step->swap) return false;
+    const Cell a{step->swap->a.x, step->swap->a.y};
+    const Cell b{step->swap->b.x, step->swap->b.y};
+    if (!(pos == a && partner == b) && !(pos == b && partner == a)) return false;
+    Guidedata::guide_state_wait = true;
+    return true;
+}
+
+/// Asked while the cell still counts as falling.
+bool arrivesInLine(Board& cell) {
+    return takesLinePiece(cell) && findCompletedAxis(cell, cell.piece()->slotNum);
+}
+
+void comeToRest(Board& a, Board& b) {
+    a.isFalling = b.isFalling = false;
+    a.isActive = b.isActive = true;
+}
+
+}  // namespace
+
+void GameManager::clearSelection() {
+    if (DianjiTishikuang) DianjiTishikuang->setActive(false);
+    Commondata::PieceX = Commondata::PieceY = -1;
+}
+
+bool GameManager::isOpenForSwaps() const {
+    return canMove && (checkedPossibleMove || !moveOnlyAfterSettle);
+}
+
+bool GameManager::canExchange(Board& from, Board& to) {
+    const auto isLoose = [](Board& cell) {
+        return cell.isFilled() && !cell.isFalling && cell.panel.isSwitchable() && cell.piece()->acceptsInput();
+    };
+    SubBoardPanel* edge = from.getSubPanelBetween(&to);
+    return edge && edge->isSwitchable() && isLoose(from) && isLoose(to);
+}
+
+bool GameManager::offerCombination(Board& dragged, Board& partner, bool execute) {
+    const Cell posA = dragged.arrayRef;
+    const Cell posB = partner.arrayRef;
+    // Copies: an accepted combination exchanges the cells' pieces.
+    const PieceRef a = dragged.piece();
+    const PieceRef b = partner.piece();
+    PieceDefinition& kindA = *a->pd();
+    PieceDefinition& kindB = *b->pd();
+    return kindA.powerMatched(posA, posB, execute, kindA, kindB) ||
+           kindB.powerMatched(posA, posB, execute, kindB, kindA) || kindA.powerMatched(posA, posB, execute, a, b) ||
+           kindB.powerMatched(posA, posB, execute, b, a);
+}
+
+void GameManager::draggedFromHere(Cell pos, Cell partner) {
+    clearSelection();
+    if (!isOpenForSwaps() || !passesTutorial(pos, partner)) return;
+    Board& from = iBoard(pos);
+    Board* to = findBoard(partner);
+    if (!to || !canExchange(from, *to)) return;
+
+    if (offerCombination(from, *to, true)) {
+        playerMadeAMove();
+    } else {
+        start(switchPositions(&from, to));
+        clearSuggestList();
+    }
+}
+
+void GameManager::ForceDraggedFromHere(Cell pos, Cell partner) {
+    Board& from = iBoard(pos);
+    Board* to = findBoard(partner);
+    if (!isOpenForSwaps() || !to || !canExchange(from, *to)) return;
+    if (offerCombination(from, *to, true) || !from.holds(PieceKind::MoveUpMonster)) return;
+    start(forceMove(&from, to));
+    clearSuggestList();
+}
+
+void GameManager::slideIntoEachOther(Board& a, Board& b) const {
+    a.isFalling = b.isFalling = true;
+    a.ignoreNotifyOnce = b.ignoreNotifyOnce = true;
+    a.exchangePieces(b);
+    a.applyTweening(gemSwitchSpeed);
+    b.applyTweening(gemSwitchSpeed);
+}
+
+Routine GameManager::switchPositions(Board* a, Board* b) {
+    audioScript->switchSoundFx.play();
+    slideIntoEachOther(*a, *b);
+    co_await seconds(gemSwitchSpeed);
+
+    if (arrivesInLine(*a) || arrivesInLine(*b)) {
+        comeToRest(*a, *b);
+        playerMadeAMove();
+    } else {
+        notifyBoardHasChanged();
+        co_await revertMove(a, b);
+    }
+}
+
+Routine GameManager::revertMove(Board* a, Board* b) {
+    audioScript->badMoveSoundFx.play();
+    canMove = false;
+    slideIntoEachOther(*a, *b);
+    co_await seconds(gemSwitchSpeed);
+
+    comeToRest(*a, *b);
+    // The level may have ended while the pieces were on their way back.
+    canMove = gameState == GameState::GameActive;
+    co_await seconds(kAfterRevertSeconds);
+    unsettle();
+}
+
+Routine GameManager::forceMove(Board* a, Board* b) {
+    slideIntoEachOther(*a, *b);
+    co_await seconds(gemSwitchSpeed);
+    comeToRest(*a, *b);
+    notifyBoardHasChanged();
+    unsettle();
+}
+
+void GameManager::playerMadeAMove() {
+    if (movingResetsCombo) ZeltRelay::onComboEnd();
+    draggFlag = true;
+    isMoving = 1;
+    canSwap = false;
+    ++moves;
+    // Whoever waits for the search as the sign of a settled board must not be told about the board before the move.
+    notifyBoardHasChanged();
+    gum->updateMovedLable(std::max(0, rules->movesLeft()));
+    rules->onMoveCounted();
+    ZeltRelay::onPlayerMove();
+    unsettle();
+}
+
+}  // namespace crumb

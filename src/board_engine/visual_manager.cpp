@@ -1,0 +1,25 @@
+#include "board_engine/visual_manager.h"
+
+#include "board_engine/game_manager.h"
+
+namespace crumb {
+
+void VisualManager::onStart() {
+    if (comboTxtObject) gm().comboScript = comboTxtObject;
+    start(GUIUpdate());
+}
+
+void VisualManager::txtUpdate() {
+    if (scoreTxtObject) scoreTxtObject->setNumber(gm().score);
+    if (movesTxtObject) movesTxtObject->setNumber(gm().moves);
+}
+
+Routine VisualManager::GUIUpdate() {
+    const float period = gm().gameUpdateSpeed;
+    while (gm().gameState != GameState::GameOver) {
+        txtUpdate();
+        co_await seconds(period);
+    }
+}
+
+}  // namespace crumb

@@ -32,7 +32,6 @@ std::set<std::string, std::less<>> listClips() {
 
 bool isPlayable(std::string_view clip) {
     static const auto kClips = listClips();
-    if (kClips.empty()) return !clip.empty();
     if (kClips.contains(clip)) return true;
     if (!clip.empty()) reportMissingAsset("sound", clip);
     return false;

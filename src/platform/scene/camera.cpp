@@ -73,7 +73,10 @@ Node& Camera::screenSpace() {
 }
 
 Node& addInterface(Node& scene) {
-    scene.addChild("UI Camera").add<Camera>(Layer::Interface, kUnitsPerPoint * kScreenSize.y / 2);
+    Node& camera = scene.addChild("UI Camera");
+    // Rays start at the camera, so it stands in front of the widgets.
+    camera.localPosition.z = -10;
+    camera.add<Camera>(Layer::Interface, kUnitsPerPoint * kScreenSize.y / 2);
     Node& root = scene.addChild("UI Root");
     root.layer = Layer::Interface;
     root.localScale = Vec3{kUnitsPerPoint};

@@ -30,6 +30,8 @@ struct GameData {
     static inline bool isPanelOpen = false;
     /// The promotion window may still be shown in this run.
     static inline bool isFirstLoadGame = true;
+    /// The pet advert shows a random pet when it next opens.
+    static inline bool petAds = false;
     /// Every level is open.
     static inline bool IsTest = false;
     /// The level in focus on the map.
@@ -56,7 +58,7 @@ struct GameData {
 private:
     static inline const ResetFields<Music_state, Sound_state, level_infos, GetMissionReward, MissionLockOrNot,
                                     MissionStartOrNot, rewardPanel, isPanelOpen, isFirstLoadGame, IsTest, current_lv,
-                                    current_exit_animation, LevelPlayTime, SaveArea>
+                                    current_exit_animation, LevelPlayTime, SaveArea, petAds>
         reset_;
 };
 

@@ -2,7 +2,11 @@
 
 #include "platform/core/log.h"
 #include "platform/scene/world.h"
+#include "scenes/loading/loading_scene.h"
+#include "scenes/map/map_scene.h"
+#include "scenes/menu/menu_scene.h"
 #include "scenes/save_notice.h"
+#include "scenes/title/title_scene.h"
 
 namespace crumb {
 namespace {
@@ -11,15 +15,15 @@ void notBuiltYet(Node& /*scene*/) {}
 
 /// The order is that of the scenes' numbers.
 void addScenes(World& world) {
-    world.addScene("Loading", notBuiltYet);
+    world.addScene("Loading", buildLoadingScene);
 
-    world.addScene("LoadScene", notBuiltYet);
+    world.addScene("LoadScene", buildMenuScene);
 
-    world.addScene("map", notBuiltYet);
+    world.addScene("map", buildMapScene);
 
     world.addScene("GameScene", notBuiltYet);
 
-    world.addScene("Title", notBuiltYet);
+    world.addScene("Title", buildTitleScene);
 
     world.addScene("LevelScene", notBuiltYet);
 

@@ -57,6 +57,14 @@ LocalTime WallClock::local() {
     return LocalTime::fromUnixSeconds(unixSeconds());
 }
 
+std::int64_t WallClock::localTicks() {
+    using namespace std::chrono;
+    const LocalTime time = local();
+    const auto wholeDays = sys_days{year{time.year} / time.month / time.day} - sys_days{year{1} / 1 / 1};
+    const seconds sinceYearOne = wholeDays + hours{time.hour} + minutes{time.minute} + seconds{time.second};
+    return sinceYearOne.count() * 10'000'000;
+}
+
 void WallClock::set(double unixSeconds) {
     processWide<SetTime>().unixSeconds = unixSeconds;
 }

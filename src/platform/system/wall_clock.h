@@ -27,6 +27,8 @@ public:
     static double now();
     static std::int64_t unixSeconds();
     static LocalTime local();
+    /// The local time in ten-millionths of a second since year 1 began.
+    static std::int64_t localTicks();
 
     /// Parts the clock from the system's. From here on only advance() moves it, as each headless frame does.
     static void set(double unixSeconds);

@@ -1,0 +1,23 @@
+#include "map_scene/display/coin_number.h"
+
+#include "platform/core/game_time.h"
+#include "player_data/coin_text.h"
+#include "player_data/commondata.h"
+
+namespace crumb {
+
+void CoinNumber::onStart() {
+    label = node().get<Label>();
+    refresh();
+}
+
+void CoinNumber::onUpdate() {
+    if (isSixthFrame() && Commondata::coin_count != oldCoinNum) refresh();
+}
+
+void CoinNumber::refresh() {
+    oldCoinNum = Commondata::coin_count;
+    label->text = setCoinNumberFont(oldCoinNum);
+}
+
+}  // namespace crumb

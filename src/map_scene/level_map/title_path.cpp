@@ -1,0 +1,55 @@
+#include "map_scene/level_map/title_path.h"
+
+#include <algorithm>
+
+#include "platform/core/log.h"
+#include "platform/motion/tween.h"
+#include "player_data/commondata.h"
+#include "player_data/game_data_manager.h"
+#include "player_data/guidedata.h"
+
+namespace crumb {
+namespace {
+
+constexpr Vec2 kHover{0, 7};
+constexpr Vec3 kBob{0, 5, 0};
+constexpr float kStepSeconds = 1.5F;
+
+bool aGuideIsDue() {
+    const int chosen = playerData().getLevelNumber();
+    return (chosen == 10 && !Guidedata::guide_is_select_cookit) || (chosen == 8 && !Guidedata::guide_is_select_snow) ||
+           (chosen == 5 && !Guidedata::guide_is_select_spin);
+}
+
+}  // namespace
+
+void TitlePath::onStart() {
+    current_level = playerData().getCurrentLevelNum();
+    logInfo("current_level: {}", current_level);
+    const bool moved = Commondata::isMoved && !aGuideIsDue();
+    Commondata::isMoved = false;
+
+    node().at(placeAt(current_level));
+    if (!moved) {
+        bob();
+    } else if (current_level < std::ssize(path)) {
+        start(walk());
+    }
+}
+
+Vec2 TitlePath::placeAt(int level) const {
+    return path[std::clamp(level, 1, static_cast<int>(path.size())) - 1] + kHover;
+}
+
+Routine TitlePath::walk() {
+    node().at(placeAt(current_level - 1));
+    moveLocalTo(node(), Vec3{placeAt(current_level), 0}, kStepSeconds);
+    co_await seconds(2);
+    bob();
+}
+
+void TitlePath::bob() {
+    moveLocalTo(node(), node().localPosition + kBob, kStepSeconds).loop(Loop::PingPong);
+}
+
+}  // namespace crumb

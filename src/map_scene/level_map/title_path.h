@@ -1,0 +1,26 @@
+// The player's marker on the map. It walks on after a win, and bobs where it stands.
+#pragma once
+
+#include <vector>
+
+#include "platform/scene/node.h"
+
+namespace crumb {
+
+class TitlePath final : public Component {
+public:
+    /// A waypoint for each level, at level - 1, in the space of this node's parent.
+    std::vector<Vec2> path;
+    int current_level = 1;
+
+protected:
+    void onStart() override;
+
+private:
+    /// Beyond either end of the path, the end.
+    Vec2 placeAt(int level) const;
+    Routine walk();
+    void bob();
+};
+
+}  // namespace crumb

@@ -1,0 +1,24 @@
+#include "scenes/menu/menu_scene.h"
+
+#include "map_scene/display/small_displays.h"
+
+namespace crumb {
+
+void buildMenuScene(Node& scene) {
+    Node& ui = addInterface(scene);
+    ui.add<CameraAdapt>().uiCamera = scene.getInChildren<Camera>();
+
+    Node& controller = scene.addChild("MainButton");
+    auto& audio = AudioPlayer::addTo(controller, {music::kMenu});
+    auto& menu = controller.add<MainButton>();
+    menu.ap = audio;
+
+    const MenuScene parts{ui, audio, menu, ui.addChild("playPanel"), ui.addChild("MainPanel").ordered(50)};
+    addPlayPage(parts);
+    addMainPage(parts);
+    addMorePanel(parts);
+    addExitPanel(parts);
+    addPetAdvert(parts);
+}
+
+}  // namespace crumb

@@ -36,9 +36,7 @@ SkinMaker counting(Vec2 dial) {
     return [dial](const std::string& sprite) {
         return Template{sprite, [sprite, dial](Node& piece) {
                             piece.add<Image>(sprite);
-                            // The kinds write their counts in a font of 150 points.
-                            const TextStyle style = kit::plum(150, {170, 200});
-                            kit::label(piece, "CountDownText", "", dial, style).node().scaled(0.15F);
+                            kit::label(piece, "CountDownText", "", dial, kit::plum(23, {25, 30}));
                         }};
     };
 }

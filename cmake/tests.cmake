@@ -18,6 +18,9 @@ foreach(folder IN LISTS FOLDERS ITEMS tools)
   endif()
 endforeach()
 
+target_link_libraries(tools_tests PRIVATE X11)
+add_dependencies(tools_tests crumbtrail playtest)
+
 file(GLOB benchmarks CONFIGURE_DEPENDS bench/*.cpp)
 foreach(source IN LISTS benchmarks)
   cmake_path(GET source STEM name)

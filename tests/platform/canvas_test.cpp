@@ -1,0 +1,148 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/assets/picture.h"
+#include "platform/render/snapshot.h"
+#include "platform/system/files.h"
+
+namespace crumb {
+namespace {
+
+constexpr std::uint32_t kRed = 0xff0000, kGreen = 0x00ff00, kBlue = 0x0000ff, kWhite = 0xffffff, kBlack = 0;
+const DrawItem kBlackScreen{RectDraw{kWholeScreen, rgb(kBlack)}};
+
+MATCHER_P(LooksLike, colour, "") {
+    const auto near = [&](int shift) { return std::abs(int(arg >> shift & 255) - int(colour >> shift & 255)) <= 6; };
+    return near(0) && near(8) && near(16);
+}
+
+std::string pngOf(const DrawList& list) {
+    const TemporaryFolder folder;
+    Snapshot{{48, 80}}.draw(list).save(folder.path() / "a.png");
+    return *readFile(folder.path() / "a.png");
+}
+
+/// Red and green above, blue and white below.
+std::string quarters() {
+    const auto quarter = [](Vec2 corner, std::uint32_t colour) {
+        return DrawItem{RectDraw{{corner, corner + kScreenSize / 2.F}, rgb(colour)}};
+    };
+    return pngOf(
+        {quarter({0, 400}, kRed), quarter({240, 400}, kGreen), quarter({0, 0}, kBlue), quarter({240, 0}, kWhite)});
+}
+
+/// The box around all that is not black, in screen points.
+Rect inkOf(const Shape& shape) {
+    Snapshot picture;
+    picture.draw({kBlackScreen, {shape}});
+    Rect ink{kScreenSize, {0, 0}};
+    for (int y = 0; y < 800; ++y) {
+        for (int x = 0; x < 480; ++x) {
+            const Vec2 corner{x, 799 - y};
+            if (picture.pixel(x, y) != kBlack) ink = {glm::min(ink.min, corner), glm::max(ink.max, corner + 1.F)};
+        }
+    }
+    return ink;
+}
+
+TEST(Canvas, MirrorsTurnsTintsClipsAndMapsASprite) {
+    const SpriteDraw plain{decodePicture(quarters()), {240, 400}, {200, 200}};
+    const auto with = [&](auto change) {
+        SpriteDraw sprite = plain;
+        change(sprite);
+        return DrawItem{sprite};
+    };
+    const MeshDraw topLeftHalf{plain.sprite, {{{140, 500}, {0, 0}}, {{440, 500}, {1, 0}}, {{140, 200}, {0, 1}}}};
+    const struct {
+        const char* what;
+        DrawItem item;
+        std::uint32_t topLeft, bottomRight;
+    } cases[] = {
+        {"plain", {plain}, kRed, kWhite},
+        {"mirrored", with([](SpriteDraw& s) { s.size.x *= -1; }), kGreen, kBlue},
+        {"upside down", with([](SpriteDraw& s) { s.size.y *= -1; }), kBlue, kGreen},
+        {"turned anticlockwise", with([](SpriteDraw& s) { s.angle = 80; }), kGreen, kBlue},
+        {"tinted and faded", with([](SpriteDraw& s) { s.color = rgb(0x00ffff, 0.5F); }), kBlack, 0x008080},
+        {"of no sane size", with([](SpriteDraw& s) {
+             s.size = {NAN, 1e30F};
+         }),
+         kBlack, kBlack},
+        {"clipped", {plain, {{0, 400}, {240, 800}}}, kRed, kBlack},
+        {"clipped to less than a pixel", {plain, {{190, 0}, {190.1F, 800}}}, kBlack, kBlack},
+        {"on a mesh", {topLeftHalf}, kRed, kBlack},
+    };
+    // One canvas for all, so that nothing of one drawing may stick to the next.
+    Snapshot picture;
+    for (const auto& c : cases) {
+        picture.draw({kBlackScreen, c.item});
+        EXPECT_THAT(picture.pixel(190, 350), LooksLike(c.topLeft)) << c.what;
+        EXPECT_THAT(picture.pixel(310, 470), LooksLike(c.bottomRight)) << c.what;
+    }
+}
+
+TEST(Canvas, KeepsThePicturesShapeInAnyWindow) {
+    Snapshot wide{{1000, 400}};
+    wide.draw({{SpriteDraw{decodePicture(quarters()), {240, 400}, kScreenSize * 2.F}}});
+    EXPECT_THAT(wide.pixel(380, 0), LooksLike(kRed));
+    EXPECT_THAT(wide.pixel(619, 399), LooksLike(kWhite));
+    EXPECT_EQ(wide.pixel(379, 0), wide.pixel(0, 0));
+    EXPECT_EQ(wide.pixel(620, 399), wide.pixel(0, 0));
+}
+
+TEST(Canvas, TilesOfAnOddSizeMeetWithoutGapOrOverlap) {
+    constexpr float kSide = 37.3F;
+    DrawList row{{RectDraw{kWholeScreen, rgb(kWhite)}}};
+    for (float column = 0; column < 13; ++column) {
+        row.push_back(
+            {SpriteDraw{findSprite("background/night"), {kSide * (column + 0.5F), 400}, Vec2{kSide}, 0, rgb(0, 0.5F)}});
+    }
+    Snapshot picture{{600, 1000}};
+    picture.draw(row);
+    for (int x = 0; x < 600; ++x) ASSERT_THAT(picture.pixel(x, 500), LooksLike(0x808080U)) << x;
+}
+
+TEST(Canvas, ANineSliceKeepsItsCornersAtAnySize) {
+    const auto drawn = [](Vec2 size) {
+        auto picture = std::make_unique<Snapshot>();
+        picture->draw(
+            {kBlackScreen, {SpriteDraw{findSprite("ui/panel/card"), Vec2{size.x / 2, 800 - size.y / 2}, size}}});
+        return picture;
+    };
+    const auto small = drawn({100, 100});
+    const auto large = drawn({400, 260});
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(small->pixel(i, i), large->pixel(i, i)) << i;
+    EXPECT_NE(small->pixel(0, 0), small->pixel(19, 19));
+}
+
+TEST(Canvas, TextIsAlignedWrappedAndShrunkIntoItsBox) {
+    const auto ink = [](const char* text, TextStyle style) { return inkOf(TextDraw{text, style, {240, 400}}); };
+    const Rect centred = ink("HOH", {.size = 40});
+    EXPECT_LT(glm::distance(centred.centre(), Vec2{240, 400}), 2.5F);
+    EXPECT_NEAR(ink("HOH", {.size = 40, .align = Align::Left}).min.x, 242, 3);
+    EXPECT_NEAR(ink("HOH", {.size = 40, .align = Align::Right}).max.x, 238, 3);
+    EXPECT_NEAR(ink("HOH", {.size = 40, .outline = 4}).size().x, centred.size().x + 8, 2);
+
+    const char* sentence = "Swap two treats to line up three of a kind";
+    const Vec2 wrapped = ink(sentence, {.size = 20, .box = {150, 0}}).size();
+    EXPECT_LE(wrapped.x, 150);
+    EXPECT_GT(wrapped.y, 55);
+    for (const char* text : {sentence, "1234567890123456789", "one\n\nthree"}) {
+        const Vec2 shrunk = ink(text, {.size = 20, .box = {150, 40}}).size();
+        EXPECT_TRUE(shrunk.x <= 151 && shrunk.y <= 42 && shrunk.y > 8) << text;
+    }
+}
+
+TEST(Picture, SurvivesJpegAndRefusesWhatIsNone) {
+    const Sprite* picture = decodePicture(encodeJpeg(quarters()).value());
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->size, Vec2(48, 80));
+    EXPECT_THAT(Snapshot{}.draw({{SpriteDraw{picture, {240, 400}, kScreenSize}}}).pixel(40, 40), LooksLike(kRed));
+
+    for (const std::string& bytes : {std::string{}, std::string{"<html>404</html>"}, quarters().substr(0, 60)}) {
+        EXPECT_EQ(decodePicture(bytes), nullptr);
+        EXPECT_FALSE(encodeJpeg(bytes));
+    }
+}
+
+}  // namespace
+}  // namespace crumb

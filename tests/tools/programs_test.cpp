@@ -1,0 +1,125 @@
+#include "platform/draw/image.h"
+#include "platform/motion/tween.h"
+#include "platform/scene/camera.h"
+#include "platform/widgets/button.h"
+#include "playtest/script.h"
+#include "process.h"
+#include "support/played_game.h"
+
+namespace crumb {
+namespace {
+using testing::HasSubstr;
+
+void expectRefusal(Process& program, const std::string& naming) {
+    EXPECT_EQ(program.exitStatus(), 1) << naming;
+    EXPECT_THAT(program.errors(), HasSubstr(naming));
+    EXPECT_EQ(std::ranges::count(program.errors(), '\n'), 1) << program.errors();
+    EXPECT_EQ(program.output(), "");
+}
+
+Process gameWithoutDisplay(const TemporaryFolder& data, const char* option = "--seed=1") {
+    return Process{{"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER", programPath("crumbtrail"),
+                    "--data-dir", data.path(), option}};
+}
+
+TEST(Crumbtrail, RefusesToStartWithOneLineThatSaysWhy) {
+    const struct {
+        const char* settings;
+        const char* option;
+        const char* naming;
+    } cases[] = {
+        {"{}", "--seed=1", "no display"},
+        {"{}", "--fullscreen", "--fullscreen"},
+        {"{}", "--seed=many", "--seed"},
+        {"{\"ads\": ", "--seed=1", "settings.json: is not valid JSON"},
+        {"[]", "--seed=1", "settings.json"},
+        {R"({"ads": "many"})", "--seed=1", "\"ads\""},
+        {R"({"testMode": "yes"})", "--seed=1", "\"testMode\""},
+        {R"({"dataSever": ""})", "--seed=1", "\"dataSever\""},
+    };
+    for (const auto& c : cases) {
+        const TemporaryFolder data;
+        writeFile(data.path() / "settings.json", c.settings);
+        Process game = gameWithoutDisplay(data, c.option);
+        expectRefusal(game, c.naming);
+    }
+}
+
+TEST(Crumbtrail, ASecondCopyOnOneDataFolderSaysSoAndEnds) {
+    const TemporaryFolder data;
+    const PlayedGame first{{data.path()}};
+    Process second = gameWithoutDisplay(data);
+    expectRefusal(second, "another copy");
+}
+
+TEST(Playtest, RunsAScriptAndKeepsItsSave) {
+    const TemporaryFolder data;
+    const std::vector<std::string> command{programPath("playtest"), "run", "-", "--data-dir", data.path()};
+    const std::string picture = data.path() / "new folder/a picture.png";
+    Process first{command, "# presets\npref coins 12\npref name \"two words\"\n\nwait 0.5\nshot " + picture + "\n"};
+    ASSERT_EQ(first.exitStatus(), 0) << first.errors();
+    EXPECT_THAT(readFile(picture).value(), testing::StartsWith("\x89PNG"));
+
+    Process second{command, "scene LoadScene\r\nstate"};
+    ASSERT_EQ(second.exitStatus(), 0) << second.errors();
+    const auto state = nlohmann::json::parse(second.output());
+    EXPECT_EQ(state["scene"], "LoadScene");
+    EXPECT_EQ(state["prefs"]["coins"], 12);
+    EXPECT_EQ(state["prefs"]["name"], "two words");
+
+    Process third{command, "dance"};
+    expectRefusal(third, "line 1 (dance)");
+    Process fourth{{programPath("playtest"), "run", "no-such-script"}};
+    expectRefusal(fourth, "no-such-script");
+}
+
+TEST(Playtest, ABadLineFailsWithItsReason) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"wait", "missing"},
+        {"wait soon", "\"soon\" is not a number"},
+        {"wait nan", "\"nan\" is not a number"},
+        {"wait -1", "out of range"},
+        {"back 2", "too many"},
+        {"pref a 1", "only before"},
+        {"scene Attic", "no scene \"Attic\""},
+        {"tap Nothing", "a button \"Nothing\""},
+        {"until parked", "\"parked\" to show"},
+        {"shot /dev/null/a.png", "cannot write"},
+    };
+    PlayedGame game;
+    EXPECT_THROW(game.script("pref a 1.5"), std::runtime_error);
+    EXPECT_THROW(game.script("pref a 4294967296"), std::runtime_error);
+    game.loadScene([](Node& scene) { addInterface(scene).addChild("parked").at(0, 900); });
+    for (const auto& [line, reason] : cases) {
+        const auto run = [&game, line = line] { game.script(line); };
+        EXPECT_THAT(run, testing::ThrowsMessage<std::runtime_error>(HasSubstr(reason))) << line;
+    }
+}
+
+TEST(Playtest, TapWaitsForAButtonToArriveAndBeUncovered) {
+    PlayedGame game;
+    int taps = 0;
+    game.loadScene([&taps](Node& scene) {
+        Node& ui = addInterface(scene);
+        Node& button = ui.addChild("button").at(0, -2000);
+        button.add<Button>(Vec2{20}, Handler{"Buy 3", [&taps] { ++taps; }});
+        moveLocalTo(button, Vec3{0}, 1).ease(Ease::Linear);
+        Node& cover = ui.addChild("cover");
+        cover.add<Collider>(Vec2{100});
+        cover.destroyAfter(5);
+    });
+    game.script("tap Buy 3");
+    EXPECT_EQ(taps, 1);
+    EXPECT_GT(gameTime().now, 5);
+}
+
+TEST(Playtest, AMissingSpriteFailsTheScript) {
+    Driver game;
+    game.loadScene([](Node& scene) { scene.addChild("ghost").add<Image>("no/such/sprite"); });
+    std::istringstream script{"wait 0"};
+    EXPECT_THAT([&] { runScript(game, script, std::cout); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr("no/such/sprite")));
+}
+
+}  // namespace
+}  // namespace crumb

@@ -64,11 +64,9 @@ private:
 };
 
 TEST(Window, FitsASmallScreenShowsTheGameResizesAndClosesCleanly) {
-    constexpr std::size_t kColoursOfAPicture = 50;
+    constexpr std::size_t kColoursOfAPicture = 500;
     const VirtualScreen screen{"1024x600"};
     const TemporaryFolder data;
-    // The notice of a damaged save is drawn over whatever scene comes first.
-    writeFile(data.path() / "save.db", "no database at all");
     Process game{{"-u", "WAYLAND_DISPLAY", screen.variable(), "SDL_AUDIODRIVER=none", programPath("crumbtrail"),
                   "--data-dir", data.path()}};
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/log.h"
 #include "platform/scene/world.h"
+#include "scenes/curved_map/curved_map_scene.h"
 #include "scenes/loading/loading_scene.h"
 #include "scenes/map/map_scene.h"
 #include "scenes/menu/menu_scene.h"
@@ -25,7 +26,7 @@ void addScenes(World& world) {
 
     world.addScene("Title", buildTitleScene);
 
-    world.addScene("LevelScene", notBuiltYet);
+    world.addScene("LevelScene", buildCurvedMapScene);
 
     world.addScene("AdsTest", notBuiltYet);
 }

@@ -12,6 +12,11 @@ Rect onScreen(const Transform& screen, Rect area) {
     return Rect::around(Vec2{screen.apply(Vec3{area.centre(), 0})}, area.size() * Vec2{screen.scale});
 }
 
+const Camera* perspectiveOf(Layer layer) {
+    const Camera* camera = Camera::of(layer);
+    return camera && camera->lens ? camera : nullptr;
+}
+
 }  // namespace
 
 Placement Placement::of(const Node& child) const {
@@ -19,7 +24,14 @@ Placement Placement::of(const Node& child) const {
     local.scale *= Vec3{child.drawScale, child.drawScale, 1};
     Placement place{world * local, {}, clip, child.layer.value_or(layer), order + child.sortingOrder, alpha * child.alpha};
     const bool sameCamera = place.layer == layer && child.parent();
-    place.screen = sameCamera ? screen * local : Camera::toScreen(place.layer) * place.world;
+    place.perspective = sameCamera ? perspective : perspectiveOf(place.layer);
+    if (place.perspective) {
+        place.depth = place.perspective->depthOf(place.world.position);
+        place.screen = place.perspective->planeToScreen(place.depth) * place.world;
+    } else {
+        place.depth = place.world.position.z;
+        place.screen = sameCamera ? screen * local : Camera::toScreen(place.layer) * place.world;
+    }
     if (child.clipSize != Vec2{0}) place.clip = clip.clippedTo(onScreen(place.screen, Rect::around({}, child.clipSize)));
     return place;
 }
@@ -45,6 +57,10 @@ void Painter::paint(Node& node, const Placement& parent) {
     const Placement place = parent.of(node);
     if (place.alpha <= 0 || place.screen.scale.x == 0 || place.screen.scale.y == 0) return;
     place_ = place;
+    if (place.perspective) {
+        const Lens& lens = *place.perspective->lens;
+        place_.alpha *= lens.sees(place.depth) ? lens.clearness(place.depth) : 0;
+    }
     for (const auto& component : node.components_) {
         if (component->live_) component->onDraw(*this);
     }
@@ -53,8 +69,8 @@ void Painter::paint(Node& node, const Placement& parent) {
     }
 }
 
-void Painter::shape(Shape shape) {
-    keys_.emplace_back(place_.depthKey(), items_.size());
+void Painter::shapeAtDepth(Shape shape, float depth) {
+    keys_.emplace_back(DepthKey{place_.layer, place_.order, -depth}, items_.size());
     items_.push_back({std::move(shape), place_.clip});
 }
 
@@ -83,7 +99,7 @@ void Painter::text(const std::string& text, const TextStyle& style) {
     // Only the canvas can measure text; no letter is wider than the font's size.
     const Vec2 unboxed{2 * style.size * static_cast<float>(text.size())};
     const Vec2 reach = glm::mix(unboxed, 2.F * style.box, glm::greaterThan(style.box, Vec2{0}));
-    if (!onScreen(screen, Rect::around({}, reach)).overlaps(place_.clip)) return;
+    if (place_.alpha <= 0 || !onScreen(screen, Rect::around({}, reach)).overlaps(place_.clip)) return;
     shape(TextDraw{text, style, Vec2{screen.position}, Vec2{screen.scale}, screen.angle, place_.alpha});
 }
 

@@ -9,6 +9,8 @@
 
 namespace crumb {
 
+class Camera;
+
 /// Sorts back to front.
 using DepthKey = std::tuple<Layer, int, float>;
 
@@ -20,12 +22,14 @@ struct Placement {
     Layer layer = Layer::Main;
     int order = 0;
     float alpha = 1;
+    const Camera* perspective = nullptr;  ///< The layer's camera, when that has a lens.
+    float depth = 0;
 
     /// The placement of a child of the node that this one describes.
     Placement of(const Node& child) const;
     static Placement from(const Node& node);
 
-    DepthKey depthKey() const { return {layer, order, -world.position.z}; }
+    DepthKey depthKey() const { return {layer, order, -depth}; }
 };
 
 /// Handed to `Component::onDraw`. Places and sizes are in the node's own units.
@@ -40,7 +44,9 @@ public:
     void rect(Rect area, Color color);
     void text(const std::string& text, const TextStyle& style);
     /// A shape that is in screen points already.
-    void shape(Shape shape);
+    void shape(Shape shape) { shapeAtDepth(std::move(shape), place_.depth); }
+    /// The same, sorted as if the node stood at that depth.
+    void shapeAtDepth(Shape shape, float depth);
 
     const Placement& placement() const { return place_; }
 

@@ -1,6 +1,7 @@
 #include "platform/scene/camera.h"
 
 #include <array>
+#include <map>
 
 #include "platform/scene/world.h"
 
@@ -8,7 +9,11 @@ namespace crumb {
 namespace {
 
 struct Cameras {
-    std::array<Ref<Camera>, 2> byLayer;
+    std::array<Ref<Camera>, 3> byLayer;
+};
+
+struct GlobalVectors {
+    std::map<std::string, glm::vec4, std::less<>> byName;
 };
 
 Ref<Camera>& cameraSlot(Layer layer) {
@@ -21,6 +26,10 @@ Transform project(Vec2 centre, float size, float aspect) {
 }
 
 }  // namespace
+
+glm::vec4& globalVector(std::string_view name) {
+    return processWide<GlobalVectors>().byName.try_emplace(std::string{name}, 0.F).first->second;
+}
 
 Camera* Camera::of(Layer layer) {
     Ref<Camera>& slot = cameraSlot(layer);
@@ -51,14 +60,29 @@ Transform Camera::toScreen() const {
 }
 
 Vec2 Camera::worldToScreen(Vec3 point) const {
-    return Vec2{toScreen().apply(point)};
+    return Vec2{(lens ? planeToScreen(depthOf(point)) : toScreen()).apply(point)};
 }
 
 Vec3 Camera::screenToWorld(Vec2 point) const {
-    return toScreen().unapply(Vec3{point, 0});
+    if (!lens) return toScreen().unapply(Vec3{point, 0});
+    return node().position() + Vec3{(point - lens->vanishingPoint) / lens->focalLength, -1} * lens->nearClip;
+}
+
+Transform Camera::planeToScreen(float depth) const {
+    const float share = depth / lens->bendDistance;
+    const Vec2 shift = share * share * Vec2{globalVector("_Offset")} - Vec2{node().position()};
+    const float pointsPerUnit = lens->focalLength / std::max(depth, lens->nearClip);
+    return {Vec3{lens->vanishingPoint + shift * pointsPerUnit, 0}, Vec3{pointsPerUnit, pointsPerUnit, 1}};
+}
+
+float Camera::crestDepth(float height) const {
+    const float drop = -globalVector("_Offset").y;
+    if (drop <= 0) return lens->seenUntil;
+    return std::min(lens->seenUntil, lens->bendDistance * std::sqrt((node().position().y - height) / drop));
 }
 
 Ray Camera::screenPointToRay(Vec2 point) const {
+    if (lens) return {node().position(), glm::normalize(Vec3{point - lens->vanishingPoint, -lens->focalLength})};
     return {.origin = {Vec2{screenToWorld(point)}, node().position().z}};
 }
 

@@ -17,8 +17,8 @@ namespace crumb {
 class Collider;
 class Job;
 
-/// Which camera shows a node: the main one (board, map) or the interface's, which is drawn over it.
-enum class Layer { Main, Interface };
+/// Which camera shows a node, from back to front. The main one shows the board or the curved map.
+enum class Layer { Backdrop, Main, Interface };
 
 /// Fills a fresh node. Its components are created only when it returns, so it can set their fields first.
 using Builder = std::function<void(Node&)>;

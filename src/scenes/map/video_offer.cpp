@@ -15,6 +15,7 @@ void addPrize(Node& dialog, float y) {
 void addVideoOffer(const MapScene& map) {
     const auto offer = map.popup("PanelAds", "Free coins", {390, 420});
     map.hub.adsPanel = offer.root;
+    offer.dialog.name = "PanelEarnmoves";
     addPrize(offer.dialog, 56);
     kit::label(offer.dialog, "terms", "for watching a short video", {0, -56}, kit::plum(21));
     kit::iconTextButton(offer.dialog, "ui/glyph/video", "Watch", kit::Glaze::Purple, {0, -128}, {220, 66},

@@ -19,10 +19,36 @@ if(MOLD)
   add_link_options(-fuse-ld=mold)
 endif()
 
+# Most of a file's compile time goes on the templates that every file uses, so the sources of a directory are compiled
+# as one. Names in their unnamed namespaces must therefore differ.
+option(CRUMBTRAIL_JOIN_SOURCES "Compile each directory's sources together" ON)
+add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+
+# Replaces the list of sources with one generated file a directory. Unlike CMake's own unity files these hold no
+# absolute path, so that ccache knows them again in another checkout.
+function(join_sources list)
+  foreach(source IN LISTS ${list})
+    file(RELATIVE_PATH path ${CMAKE_SOURCE_DIR} ${source})
+    cmake_path(GET path PARENT_PATH directory)
+    string(REGEX MATCH "/(.*)" ignored ${path})
+    string(APPEND text_${directory} "#include \"${CMAKE_MATCH_1}\"\n")
+    list(APPEND directories ${directory})
+  endforeach()
+  list(REMOVE_DUPLICATES directories)
+  foreach(directory IN LISTS directories)
+    file(CONFIGURE OUTPUT joined/${directory}.cpp CONTENT "${text_${directory}}")
+    list(APPEND joined ${CMAKE_BINARY_DIR}/joined/${directory}.cpp)
+  endforeach()
+  set(${list} ${joined} PARENT_SCOPE)
+endfunction()
+
 # Every source below `directory` but its main.cpp, linked to the libraries named after it.
 function(crumbtrail_library name directory)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${directory}/*.cpp)
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  if(CRUMBTRAIL_JOIN_SOURCES)
+    join_sources(sources)
+  endif()
   add_library(${name} STATIC ${sources} ${CMAKE_BINARY_DIR}/empty.cpp)
   target_link_libraries(${name} PUBLIC common ${ARGN})
   target_precompile_headers(${name} REUSE_FROM common)

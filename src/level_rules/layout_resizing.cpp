@@ -12,7 +12,7 @@ namespace {
 /// For each new column or row, the old one that it comes from.
 using Origins = std::vector<int>;
 constexpr int kNew = -1;
-constexpr int kFiller = static_cast<int>(PanelKind::Empty);
+constexpr int kRingKind = static_cast<int>(PanelKind::Empty);
 
 Origins unchanged(int count) {
     Origins origins(count);
@@ -78,7 +78,7 @@ void moveGoalCells(std::vector<GoalCell>& cells, const Origins& columns, const O
 }
 
 void moveCells(BoardLayout& layout, const Move& cells) {
-    cells.apply(layout.panelArray, kFiller);
+    cells.apply(layout.panelArray, kRingKind);
     for (auto* list : {&layout.pStrength, &layout.pieceArray, &layout.colorArray, &layout.snowPanelSkinArray}) {
         cells.apply(*list);
     }
@@ -108,7 +108,7 @@ void moveWalls(BoardLayout& layout, const Move& cells) {
 
 bool anyBoardCell(const BoardLayout& layout, int first, int step, int count) {
     for (int i = 0; i < count; ++i) {
-        if (layout.panelArray[first + i * step] != kFiller) return true;
+        if (layout.panelArray[first + i * step] != kRingKind) return true;
     }
     return false;
 }

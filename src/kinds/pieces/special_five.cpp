@@ -10,7 +10,7 @@ constexpr float kDrawInSeconds = 0.5F;
 constexpr float kStruckDelaySeconds = 2;
 constexpr float kConvertedSeconds = 0.6F;
 constexpr float kBetweenFiringsSeconds = 0.5F;
-constexpr float kAftermathSeconds = 1;
+constexpr float kAfterglowSeconds = 1;
 
 bool hasColour(const Board& cell, int slotNum) {
     return cell.isFilled() && !cell.pd()->isSpecial && cell.piece()->slotNum == slotNum;
@@ -141,11 +141,11 @@ Routine SpecialFive::specialFiveColored(Cell origin, int slotNum, float delay) {
             if (piece->pd() && piece->isOnBoard()) piece->master().placePiece();
         }
     });
-    co_await seconds(kAftermathSeconds);
+    co_await seconds(kAfterglowSeconds);
 
     setAllFalling(false);
     gm().unsettle();
-    co_await seconds(kAftermathSeconds);
+    co_await seconds(kAfterglowSeconds);
 }
 
 /// The pieces of the colour vanish into `origin`, although they keep their cells until they are destroyed.
@@ -184,7 +184,7 @@ Routine SpecialFive::convertAndFire(Cell posA, Cell posB, PieceRef colourBomb, P
         co_await seconds(kBetweenFiringsSeconds);
     }
     gm().unsettle();
-    co_await seconds(kAftermathSeconds);
+    co_await seconds(kAfterglowSeconds);
 }
 
 Routine SpecialFive::doPowerMergeFiveFive(Cell posA, Cell posB) {
@@ -194,7 +194,7 @@ Routine SpecialFive::doPowerMergeFiveFive(Cell posA, Cell posB) {
     gm().destroyInTimeMarked(posA, 0, scorePerCube);
     wave(posB);
     gm().unsettle();
-    co_await seconds(kAftermathSeconds);
+    co_await seconds(kAfterglowSeconds);
 }
 
 }  // namespace crumb

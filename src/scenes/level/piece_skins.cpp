@@ -7,7 +7,7 @@
 namespace crumb {
 namespace {
 
-using SkinMaker = std::function<Template(const std::string& sprite)>;
+using PieceSkinMaker = std::function<Template(const std::string& sprite)>;
 
 Template still(const std::string& sprite) {
     return {sprite, [sprite](Node& piece) { piece.add<Image>(sprite); }};
@@ -21,18 +21,18 @@ Node& addLivelyBody(Node& piece, const std::string& sprite, const Clip& motion) 
     return body;
 }
 
-SkinMaker lively(Clip motion) {
+PieceSkinMaker lively(Clip motion) {
     return [motion = std::move(motion)](const std::string& sprite) {
         return Template{sprite, [sprite, motion](Node& piece) { addLivelyBody(piece, sprite, motion); }};
     };
 }
 
-SkinMaker pulsing(float seconds, Vec2 swollen) {
+PieceSkinMaker pulsing(float seconds, Vec2 swollen) {
     return lively(swelling("idle", "body", seconds, swollen));
 }
 
 /// With a number on the dial that the art leaves free at `dial`.
-SkinMaker counting(Vec2 dial) {
+PieceSkinMaker counting(Vec2 dial) {
     return [dial](const std::string& sprite) {
         return Template{sprite, [sprite, dial](Node& piece) {
                             piece.add<Image>(sprite);
@@ -41,7 +41,7 @@ SkinMaker counting(Vec2 dial) {
     };
 }
 
-std::vector<Template> inEveryColour(std::string_view prefix, const SkinMaker& make = still) {
+std::vector<Template> inEveryColour(std::string_view prefix, const PieceSkinMaker& make = still) {
     std::vector<Template> skins;
     for (size_t slot = 0; slot < kColourSlots; ++slot) skins.push_back(make(inColour(prefix, slot)));
     return skins;

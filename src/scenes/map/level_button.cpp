@@ -19,7 +19,7 @@ void addStars(Node& node, ButtonSprite& button) {
     button.star3 = stars.stars_3->node();
 }
 
-Animator& addClips(Node& node) {
+Animator& addButtonClips(Node& node) {
     return node.add<Animator>()
         .add(Clip{"Normal", 1.6F}.looped().scale("currentShine",
                                                  {{0, {0.88F, 0.88F}}, {0.5F, {1.1F, 1.1F}}, {1, {0.88F, 0.88F}}}))
@@ -44,7 +44,7 @@ Node& addLevelButton(Node& parent, int level, AudioPlayer& audio) {
     button.bg = face.add<Image>("map/level/locked");
     button.label = kit::label(face, "label", node.name, {0, 2}, kit::white(level < 100 ? 27 : 22));
     addStars(node, button);
-    button.BtnAnim = addClips(node);
+    button.BtnAnim = addButtonClips(node);
     node.add<Button>(Vec2{66}, handler("openPlayPanel", button, &ButtonSprite::openPlayPanel));
     return node;
 }

@@ -11,6 +11,8 @@
 namespace crumb {
 namespace {
 
+constexpr float kFadeInSeconds = 0.12F;
+
 void stop(const Ref<Tween>& tween) {
     if (tween) tween->cancel();
 }
@@ -207,6 +209,8 @@ void Board::dressNewPiece(PieceDefinition& pd, int skinNum, Vec3 at) {
 void Board::spawnNew(PieceDefinition& pd, Vec3 pos, float dropSpeed, int skinNum) {
     dressNewPiece(pd, skinNum, position - pos);
     applyTweening(dropSpeed);
+    // It starts outside the board, where nothing hides it.
+    if (Node* object = piece_->thisPiece.get()) fadeTo(*object, std::exchange(object->alpha, 0), kFadeInSeconds);
 }
 
 void Board::spawnNewAppear(PieceDefinition& pd, float appearSpeed, int skinNum) {

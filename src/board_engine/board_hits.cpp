@@ -29,7 +29,6 @@ bool Board::fireAndKeep() {
 
 template <class Destroy>
 void Board::destroyUnlessSpared(Destroy destroy, bool staysFalling) {
-    // The order matters: a shaded cell counts itself while it answers.
     if (justCreated() || !panel.isDestructible() || !isFilled() || piece_->markedForDestroy) return;
     if (pd()->isDestructible) {
         if (fireAndKeep()) return;
@@ -73,7 +72,8 @@ void Board::convertToSpecial(PieceDefinition& pd) {
 
 void Board::convertToSpecial(PieceDefinition& pd, int newSlotNum) {
     if (isFilled()) this->pd()->performPower(arrayRef);
-    piece_->destroy();
+    // It is part of the match like the rest of the line, and a balloon pays only for a match.
+    piece_->destroy(0);
     piece_->slotNum = newSlotNum;
     piece_->specialMe(pd);
 }

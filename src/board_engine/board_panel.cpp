@@ -159,6 +159,7 @@ void BoardPanel::createLayerObject(PanelInfo& layer) {
     Node& object = placeObject(*skin, kind.isInFront ? -depth : depth);
     (kind.isInFront ? layer.frontPanel : layer.backPanel) = object;
     if (kind.kind != PanelKind::FlipSlate && master_.gm.rules->isFaceDown(*this)) object.setActive(false);
+    layer.pnd->onSkinCreated(*this, object);
 }
 
 void BoardPanel::createDefaultPanel() {

@@ -3,6 +3,7 @@
 #include "platform/core/log.h"
 #include "platform/scene/world.h"
 #include "scenes/curved_map/curved_map_scene.h"
+#include "scenes/level/level_scene.h"
 #include "scenes/loading/loading_scene.h"
 #include "scenes/map/map_scene.h"
 #include "scenes/menu/menu_scene.h"
@@ -22,7 +23,7 @@ void addScenes(World& world) {
 
     world.addScene("map", buildMapScene);
 
-    world.addScene("GameScene", notBuiltYet);
+    world.addScene("GameScene", buildLevelScene);
 
     world.addScene("Title", buildTitleScene);
 

@@ -5,6 +5,8 @@
 #include "platform/scene/world.h"
 #include "platform/storage/prefs.h"
 #include "platform/system/wall_clock.h"
+#include "playtest/board_commands.h"
+#include "playtest/level_play.h"
 #include "playtest/script.h"
 
 namespace crumb {
@@ -46,6 +48,7 @@ void state(Call& call) {
     Json state{{"scene", world().sceneName()}, {"prefs", Json::object()}};
     for (const auto& [key, value] : Prefs::all())
         state["prefs"][key] = std::visit([](const auto& held) { return Json(held); }, value);
+    if (isLevelOpen()) state["level"] = levelState();
     call.out << state.dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
 }
 
@@ -62,6 +65,11 @@ Command findCommand(std::string_view name) {
         {"clock", [](Call& call) { WallClock::advance(onlySeconds(call, -kMostSeconds)); }},
         {"shot", [](Call& call) { call.game.shot(call.arguments.rest()); }},
         {"state", state},
+        {"level", levelCommand},
+        {"swap", swapCommand},
+        {"drag", dragCommand},
+        {"settle", settleCommand},
+        {"bot", botCommand},
     };
     const auto found = kCommands.find(name);
     return found == kCommands.end() ? nullptr : found->second;

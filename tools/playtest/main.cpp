@@ -3,6 +3,7 @@
 
 #include "platform/system/command_line.h"
 #include "platform/system/log_setup.h"
+#include "playtest/bot/bot_runs.h"
 #include "playtest/script.h"
 
 namespace {
@@ -12,6 +13,7 @@ using namespace crumb;
 struct Options {
     DriverOptions driver;
     std::string script;
+    BotRuns bot;
 };
 
 CLI::App& addVerb(CLI::App& program, const char* name, const char* description, Options& options,
@@ -37,6 +39,14 @@ void addVerbs(CLI::App& program, Options& options) {
     addVerb(program, "run", "Plays a script, a command a line", options, run)
         .add_option("SCRIPT", options.script, "A file, or - for standard input")
         ->required();
+
+    CLI::App& bot = addVerb(program, "bot", "Has the bot play levels", options,
+                            [](const Options& given) { playBotRuns(given.bot, given.driver, std::cout); });
+    bot.add_option("LEVEL", options.bot.levels, "Numbers, ranges such as 1-270, or level files")->required();
+    bot.add_option("--runs", options.bot.runs, "Runs a level; run k uses the seed plus k")->check(CLI::PositiveNumber);
+    bot.add_option("--jobs", options.bot.jobs, "Runs at a time; one a core by default")->check(CLI::PositiveNumber);
+    bot.add_flag("--hex", options.bot.hexagon, "Plays on hexagons");
+    bot.add_flag("--tutorial", options.bot.tutorial, "Follows the tutorials instead of counting them as seen");
 }
 
 }  // namespace

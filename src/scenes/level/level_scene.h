@@ -28,7 +28,7 @@ struct LevelScene {
     int number;
 };
 
-/// Makes the level scene play something other than the shipped file of the current level number.
+/// Makes the next level scene, and only that one, play something other than the shipped file of the level number.
 struct LevelOverride {
     std::optional<std::filesystem::path> file;
     std::optional<LevelFile> level;  ///< Comes before `file`.

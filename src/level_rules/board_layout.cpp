@@ -15,8 +15,16 @@ LevelInfo BoardLayout::info() const {
     return {currentLevel, gm->boardWidth, gm->boardHeight, gm->NumOfActiveType, gm->isRandomtype, gm->typeWeight};
 }
 
-PanelDefinition& BoardLayout::panelScript(int index) const {
+PanelDefinition& BoardLayout::panelScripts(int index) const {
     return *gm->panelTypes[index];
+}
+
+PieceDefinition& BoardLayout::pieceScripts(int index) const {
+    return *gm->pieceTypes[index];
+}
+
+SubPanelDefinition& BoardLayout::subPanelScripts(int index) const {
+    return *gm->subPanelTypes[index];
 }
 
 void BoardLayout::setupGamePanels() {
@@ -37,7 +45,7 @@ void BoardLayout::setupGamePanels() {
 
 int BoardLayout::skinTagFor(int kind, int position) const {
     using enum PanelKind;
-    const PanelKind layer = panelScript(kind).kind;
+    const PanelKind layer = panelScripts(kind).kind;
     const bool tagged = layer == SnowMonster || layer == FlipSlate || layer == PortalAA || layer == PortalBB;
     return tagged ? snowPanelSkinArray[position] : 0;
 }
@@ -45,10 +53,10 @@ int BoardLayout::skinTagFor(int kind, int position) const {
 void BoardLayout::layPanels(Board& cell, int position, int conveyor) {
     const auto tagOf = [&](int kind) { return conveyor == 0 ? skinTagFor(kind, position) : 0; };
     const auto push = [&](int kind, int strength) {
-        cell.panel.addType(&panelScript(kind), strength, false, false, tagOf(kind));
+        cell.panel.addType(&panelScripts(kind), strength, false, false, tagOf(kind));
     };
     const int mainKind = panelArray[position];
-    const bool onBelt = conveyor != 0 && panelScript(mainKind).kind != PanelKind::Empty;
+    const bool onBelt = conveyor != 0 && panelScripts(mainKind).kind != PanelKind::Empty;
     if (onBelt) push(static_cast<int>(conveyor == 1 ? PanelKind::ConveyorRight : PanelKind::ConveyorLeft), 1);
 
     const MultiPanelArray& stack = multiPanelArray[position];
@@ -57,20 +65,19 @@ void BoardLayout::layPanels(Board& cell, int position, int conveyor) {
     } else if (onBelt) {
         push(mainKind, pStrength[position]);
     } else {
-        cell.panel.setType(panelScript(mainKind), pStrength[position], tagOf(mainKind));
+        cell.panel.setType(panelScripts(mainKind), pStrength[position], tagOf(mainKind));
     }
 }
 
 void BoardLayout::setupGameSubPanels() {
     const LevelInfo board = info();
-    const std::vector<SubPanelDefinition*>& subPanelScripts = gm->subPanelTypes;
     for (int y = 0; y <= board.boardHeight; ++y) {
         for (int x = 0; x <= board.boardWidth; ++x) {
             const int edge = board.edgeIndex(x, y);
-            gm->subPanelV(x, y).setType(*subPanelScripts[subPanelTBArray[edge]], spTBStrength[edge]);
-            gm->subPanelH(x, y).setType(*subPanelScripts[subPanelLRArray[edge]], spLRStrength[edge]);
+            gm->subPanelV(x, y).setType(subPanelScripts(subPanelTBArray[edge]), spTBStrength[edge]);
+            gm->subPanelH(x, y).setType(subPanelScripts(subPanelLRArray[edge]), spLRStrength[edge]);
             if (gm->isHexagon()) {
-                gm->subPanelH(x, y, 1).setType(*subPanelScripts[subPanelLRAltArray[edge]], spLRAltStrength[edge]);
+                gm->subPanelH(x, y, 1).setType(subPanelScripts(subPanelLRAltArray[edge]), spLRAltStrength[edge]);
             }
         }
     }
@@ -84,7 +91,7 @@ void BoardLayout::setupGamePieces() {
         for (int x = 0; x < board.boardWidth; ++x) {
             const int position = board.cellIndex(x, y);
             Board& cell = gm->iBoard({x, y});
-            if (pieceArray[position] != 0) cell.setSpecialPiece(*gm->pieceTypes[pieceArray[position]]);
+            if (pieceArray[position] != 0) cell.setSpecialPiece(pieceScripts(pieceArray[position]));
             isManual_[position] = colourPiece(cell, position, offset);
         }
     }

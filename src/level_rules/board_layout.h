@@ -15,6 +15,8 @@ namespace crumb {
 class Board;
 class GameManager;
 class PanelDefinition;
+class PieceDefinition;
+class SubPanelDefinition;
 class WinningConditions;
 
 class BoardLayout final : public Component, public LevelLayout {
@@ -98,7 +100,11 @@ public:
     int shan_lie = 0;
 
 private:
-    PanelDefinition& panelScript(int index) const;
+    // The catalogues that the layout's numbers refer to: the controller's kind lists.
+    PanelDefinition& panelScripts(int index) const;
+    PieceDefinition& pieceScripts(int index) const;
+    SubPanelDefinition& subPanelScripts(int index) const;
+
     int skinTagFor(int kind, int position) const;
     void layPanels(Board& cell, int position, int conveyor);
     void setupGameSubPanels();

@@ -52,7 +52,8 @@ Vec3 placeOf(const Node& object, const Ride& ride, int column) {
     return {Vec2{gm.toWorld(gm.localPositionOf({column, ride.from->arrayRef.y}))}, object.position().z};
 }
 
-Node& copyOf(Node& object, const Template& skin) {
+/// Serves for a piece as well as for a layer.
+Node& CopyPanel(Node& object, const Template& skin) {
     Node& copy = skin.instantiate(*object.parent());
     copy.localScale = object.localScale;
     copy.sortingOrder = object.sortingOrder;
@@ -74,7 +75,7 @@ void slide(Node& object, const Template* skin, const Ride& ride) {
     moveTo(object, placeOf(object, ride, from + ride.direction), kSlideSeconds);
     fadeTo(object, 0, kSlideSeconds);
     if (!skin || !object.activeSelf()) return;
-    Node& copy = copyOf(object, *skin);
+    Node& copy = CopyPanel(object, *skin);
     copy.setPosition(placeOf(object, ride, to - ride.direction));
     copy.alpha = 0;
     moveTo(copy, placeOf(object, ride, to), kSlideSeconds);
@@ -92,16 +93,21 @@ void forEachObject(const Board& cell, auto visit) {
     if (piece.pd() && piece.thisPiece) visit(*piece.thisPiece, piece.pd()->getSkin(piece.slotNum));
 }
 
-void setOff(const Ride& ride) {
+void ConveyPanel(const Ride& ride) {
     ride.to->isFalling = true;
     if (ride.from == ride.to) return;
     forEachObject(*ride.from, [&](Node& object, const Template* skin) { slide(object, skin, ride); });
 }
 
-void arrive(const std::vector<Ride>& rides) {
+std::vector<CellContent> CopyBoard(const std::vector<Ride>& rides) {
     std::vector<CellContent> loads;
     loads.reserve(rides.size());
     for (const Ride& ride : rides) loads.push_back(ride.from->content());
+    return loads;
+}
+
+void arrive(const std::vector<Ride>& rides) {
+    std::vector<CellContent> loads = CopyBoard(rides);
     for (size_t i = 0; i < rides.size(); ++i) rides[i].to->SetBoard(std::move(loads[i]));
     for (const Ride& ride : rides) {
         forEachObject(*ride.to, [&](Node& object, const Template* /*skin*/) {
@@ -131,11 +137,15 @@ void followLayers(BoardLists& lists, const std::vector<Ride>& rides) {
 
 }  // namespace
 
+void WinningConditions::CreateConveyBoard() {
+    gm->hasConveyRow = std::ranges::any_of(bl->conveyRowArray, [](int direction) { return direction != 0; });
+}
+
 Routine WinningConditions::ConveyorPanelMove() {
     if (!gm->hasConveyRow) co_return;
     while (!isSettled(*gm)) co_await seconds(kSettlePollSeconds);
     const std::vector<Ride> rides = planRides(*gm, bl->conveyRowArray);
-    std::ranges::for_each(rides, setOff);
+    std::ranges::for_each(rides, ConveyPanel);
     co_await seconds(kExchangeSeconds);
     followLayers(*this, rides);
     arrive(rides);

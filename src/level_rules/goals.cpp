@@ -49,6 +49,10 @@ constexpr std::array<GoalRule, 14> kGoals{{
      &Rules::chocolateNeed},
 }};
 
+const GoalRule& ruleOf(GoalKind kind) {
+    return *std::ranges::find(kGoals, kind, &GoalRule::kind);
+}
+
 /// The counts of a goal that has a slot for each of its colours or kinds, else null.
 const std::vector<int>* variantCounts(const LevelTarget& target, GoalKind kind) {
     switch (kind) {
@@ -95,7 +99,7 @@ int WinningConditions::remaining(const GoalSlot& slot) const {
     if (slot.kind == GoalKind::Colour) return numToGet[slot.variant] - gm->matchCount[slot.variant];
     if (slot.kind == GoalKind::Boss) return isBossDead ? 0 : 1;
     if (const std::vector<int>* counts = variantCounts(*this, slot.kind)) return (*counts)[slot.variant];
-    return this->*std::ranges::find(kGoals, slot.kind, &GoalRule::kind)->need;
+    return this->*ruleOf(slot.kind).need;
 }
 
 void WinningConditions::UpdateUICountLabel() {
@@ -172,8 +176,10 @@ void WinningConditions::catchArrivedMonsters() {
 
 Routine WinningConditions::routineCheck() {
     const float period = checkSpeed;
-    constexpr std::array kChecks{&Rules::checkTime, &Rules::checkMoves, &Rules::checkScore, &Rules::checkEndingGoals,
-                                 &Rules::checkMultiCollectGame};
+    constexpr std::array kChecks{&Rules::checkTime,          &Rules::checkMoves,           &Rules::checkScore,
+                                 &Rules::checkShaded,        &Rules::checkNumsOfType,      &Rules::checkTreasures,
+                                 &Rules::checkChristmasTree, &Rules::checkUpMonster,       &Rules::checkBoss,
+                                 &Rules::checkColorJelly,    &Rules::checkMultiCollectGame};
     while (!isGameOver) {
         for (const auto check : kChecks) {
             if (!isGameOver) (this->*check)();
@@ -207,11 +213,9 @@ void WinningConditions::checkScore() {
     gameOver();
 }
 
-void WinningConditions::checkEndingGoals() {
-    const auto endsNow = [this](const GoalRule& goal) {
-        return goal.endsLevel && this->*goal.endsLevel && this->*goal.enabled && this->*goal.met;
-    };
-    if (std::ranges::any_of(kGoals, endsNow)) gameOver();
+void WinningConditions::checkGoal(GoalKind kind) {
+    const GoalRule& goal = ruleOf(kind);
+    if (this->*goal.enabled && this->*goal.endsLevel && this->*goal.met) gameOver();
 }
 
 void WinningConditions::checkMultiCollectGame() {

@@ -89,17 +89,17 @@ void BoardLayout::setSubPanelLRAlt(int position, int val) {
 }
 
 void BoardLayout::setDefaultStrength(int position) {
-    pStrength[position] = panelScript(panelArray[position]).defaultStrength;
+    pStrength[position] = panelScripts(panelArray[position]).defaultStrength;
 }
 
 void BoardLayout::setDefaultStrengthMultiPanel(int position, int arrayNum) {
     MultiPanelArray& stack = multiPanelArray[position];
-    stack.pStrength[arrayNum] = panelScript(stack.panelArray[arrayNum]).defaultStrength;
+    stack.pStrength[arrayNum] = panelScripts(stack.panelArray[arrayNum]).defaultStrength;
 }
 
 void BoardLayout::setDefaultStrengthSubPanel(int position, const std::vector<int>& subPanelArray,
                                              std::vector<int>& strengthArray) const {
-    strengthArray[position] = gm->subPanelTypes[subPanelArray[position]]->defaultStrength;
+    strengthArray[position] = subPanelScripts(subPanelArray[position]).defaultStrength;
 }
 
 void BoardLayout::clickAll(int val) {

@@ -39,7 +39,7 @@ void WinningConditions::onStart() {
     gum = gm->gum;
     hideUnusedLabels();
     if (isGetTypesGame) setUpTypes();
-    gm->hasConveyRow = std::ranges::any_of(bl->conveyRowArray, [](int direction) { return direction != 0; });
+    CreateConveyBoard();
     SetTeasureGoal();
     start(updateStatus());
     startRoutineCheck();

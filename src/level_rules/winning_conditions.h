@@ -123,7 +123,14 @@ private:
     void checkTime();
     void checkMoves();
     void checkScore();
-    void checkEndingGoals();
+    void checkGoal(GoalKind kind);
+    void checkShaded() { checkGoal(GoalKind::Shade); }
+    void checkNumsOfType() { checkGoal(GoalKind::Colour); }
+    void checkTreasures() { checkGoal(GoalKind::Treasure); }
+    void checkChristmasTree() { checkGoal(GoalKind::ChristmasTree); }
+    void checkUpMonster() { checkGoal(GoalKind::UpMonster); }
+    void checkBoss() { checkGoal(GoalKind::Boss); }
+    void checkColorJelly() { checkGoal(GoalKind::ColorJelly); }
     void checkMultiCollectGame();
     bool isOutOfTime() const { return isTimerGame && TimeGiven <= timeKeeper; }
     bool isOutOfMoves() const { return isMaxMovesGame && movesLeft() <= 0; }
@@ -154,6 +161,8 @@ private:
     void SnowMonsterClearAllBoard();
     void thaw(int id);
     void triggerSnowMonster(int id, std::string_view trigger);
+
+    void CreateConveyBoard();
 
     std::vector<Board*> freeNeighbours(const BoardPanel& panel) const;
     Board* CheckNewChocolateBoard(PanelList& tempList) const;

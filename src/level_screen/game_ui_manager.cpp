@@ -3,7 +3,6 @@
 #include "board_engine/game_manager.h"
 #include "level_rules/winning_conditions.h"
 #include "level_screen/boosters/booster_table.h"
-#include "level_screen/level_goals.h"
 #include "level_screen/result/gea_controlr.h"
 #include "platform/core/log.h"
 #include "player_data/game_data_manager.h"
@@ -47,7 +46,7 @@ void GameUIManager::placeLevelLabel() {
 }
 
 void GameUIManager::choiceToptargetPanel() {
-    typeList = goalsOf(wc());
+    typeList = wc().goalSlots();
     for (const GoalSlot& goal : typeList) typeTotalCount += goal.count;
     InitTargetPanel();
 }

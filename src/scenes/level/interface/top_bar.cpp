@@ -1,7 +1,7 @@
 // Under the awning: the moves or the time, the goals, the star bar and the score.
 
+#include "level_rules/winning_conditions.h"
 #include "level_screen/characters/top_target_anim.h"
-#include "level_screen/level_goals.h"
 #include "level_screen/move_me.h"
 #include "scenes/level/board_style.h"
 #include "scenes/level/interface/parts.h"
@@ -76,7 +76,7 @@ void buildGoals(LevelScene& scene, Node& bar, GameUIManager& gum) {
 
     const bool needsScore = scene.wc.isScoreGame && scene.wc.scoreRequiredWin;
     const std::string points = std::to_string(scene.wc.scoreToReach);
-    if (goalsOf(scene.wc).empty()) {
+    if (scene.wc.goalSlots().empty()) {
         kit::label(groups, "scoreGoal", needsScore ? "Score " + points + " points" : "Score all you can", {0, 0},
                    kit::plum(28, {kGoalsWidth - 40, 40}));
     } else if (needsScore) {

@@ -46,7 +46,7 @@ public:
         step();
     }
 
-    void touchLevel(int level) { touch(placeOf(world().find(std::to_string(level))->child("button1"))); }
+    void touchLevel(int level) { touch(placeOf(world().find("Maps")->findDescendant(std::to_string(level))->child("button1"))); }
 };
 
 TEST(CurvedMap, OpensAtTheFrontierWithItsTwoChunks) {

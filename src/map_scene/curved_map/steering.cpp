@@ -30,7 +30,7 @@ void ButtonClickScript::onStart() {
     float& depth = node().localPosition.z;
     const float carmertolevetsub = depth - distance;
     const int level = std::min(playerData().getCurrentLevelNum(), kLevelCount);
-    const float z = world().find(std::to_string(level))->position().z + carmertolevetsub;
+    const float z = map->findDescendant(std::to_string(level))->position().z + carmertolevetsub;
     const float start = startTransform->position().z;
     const float end = endTransform->position().z;
     if (end < z + 15) {

@@ -9,6 +9,7 @@ namespace crumb {
 /// On the camera: starts it at the frontier level, and slides it along the depth axis as the player drags.
 class ButtonClickScript final : public Component {
 public:
+    Ref<Node> map;
     /// The ends of its travel: the least and the greatest z.
     Ref<Node> startTransform, endTransform;
     float distance = 0;

@@ -22,10 +22,11 @@ void addSky(Node& scene) {
     kit::picture(sky, "picture", "map/horizon", {0, 280});
 }
 
-void addCamera(Node& scene) {
+void addCamera(Node& scene, Node& map) {
     Node& node = scene.addChild("Main Camera").at(0, road::kCameraHeight);
     node.add<Camera>().lens = road::kLens;
     auto& steering = node.add<ButtonClickScript>();
+    steering.map = map;
     steering.distance = 20 - road::kFrontierDepth;  // the script itself stands back 20 more
     steering.startTransform = addMark(scene, "start", road::placeOfLevel(kLevelCount) - road::kFrontierDepth);
     steering.endTransform = addMark(scene, "end", -road::kFrontierDepth);
@@ -40,7 +41,7 @@ Template chunkTemplate(int chunk) {
 
 /// Going up the road, a chunk's main hook comes over the horizon just after the chunk before it has passed out of
 /// view. Going back, its secondary hook comes in at the bottom just before the chunk itself does.
-void addWorld(Node& scene) {
+Node& addWorld(Node& scene) {
     Node& root = scene.addChild("Maps");
     root.add<LevelSceneLoadingMap>().chunkTemplate = chunkTemplate;
     root.add<curverSetter>().targetCurveVector = {road::kBend, 0};
@@ -50,6 +51,7 @@ void addWorld(Node& scene) {
         addMark(root, "secondary hook", road::chunkStart(chunk + 1) + road::kLoadingMargin)
             .add<LevelMapController>(chunk, false);
     }
+    return root;
 }
 
 }  // namespace
@@ -57,8 +59,7 @@ void addWorld(Node& scene) {
 void buildCurvedMapScene(Node& scene) {
     MapScene map{scene};
     addSky(scene);
-    addCamera(scene);
-    addWorld(scene);
+    addCamera(scene, addWorld(scene));
     auto& taps = scene.addChild("Input").add<BendRaycast>();
     taps.bend = {road::kBend, road::kLens.bendDistance};
     taps.ap = map.audio;

@@ -26,7 +26,7 @@ constexpr std::array<Country, kChapterSheets.size()> kCountries{{
     {rgb(0xc09bef), rgb(0xdac0f8), {"gumdrops", "cane", "gumdrops"}, {"pink-lolly", "blue-lolly", "cane"}, {"gingerbread-house", "donut-wheel"}},
     {rgb(0xffb45e), rgb(0xffca88), {"waffle", "bee", "cactus"}, {"cactus", "palm", "cactus"}, {"pancakes", "beehive"}},
     {rgb(0xc6e2f8), rgb(0xeaf5fe), {"crystal", "snowman", "meringue"}, {"snow-fir", "snow-fir", "crystal"}, {"sundae-peak", "igloo"}},
-    {rgb(0x6f62c9), rgb(0x8d80dd), {"meringue", "star", "meringue"}, {"cloud", "cloud", "star"}, {"balloon", "cake-castle"}},
+    {rgb(0x6f62c9), rgb(0x8d80dd), {"meringue", "star", "meringue"}, {"cloud", "cloud", "star"}, {"balloon", "balloon"}},
 }};
 
 // Lengths are world units.
@@ -109,20 +109,22 @@ void addRow(Node& chunk, int row) {
     if (isRiver(along - 4) || isRiver(along + 4)) return;
     const Country& country = kCountries[chapterAt(along)];
     const int phase = (row % kRowsPerLandmark + kRowsPerLandmark) % kRowsPerLandmark;
-    const float roomySide = road::middleAt(along) > 0 ? -1.F : 1.F;
+    const int turn = std::abs(row / kRowsPerLandmark) % 2;
+    const float middle = road::middleAt(along);
     Random random{static_cast<std::uint64_t>(row)};
-    const auto prop = [&](const auto& choices, float aside, float scale) {
+    const auto prop = [&](const auto& choices, float x, float scale) {
         const std::string sprite = std::string{"map/props/"} + random.pick(choices);
-        const Vec3 at = road::pointAt(along + random.between(-3, 3), aside);
+        const Vec3 at{x, 0, random.between(-3, 3) - along};
         plant(chunk, sprite, at, scale * random.between(0.85F, 1.1F));
     };
+    // What is tall keeps clear of all the road's windings, or it would hide the buttons behind it.
     for (const float side : {-1.F, 1.F}) {
-        if (phase == 4 && side == roomySide) {
-            const char* landmark = country.landmarks[std::abs(row / kRowsPerLandmark) % 2];
-            plant(chunk, std::string{"map/landmarks/"} + landmark, road::pointAt(along, side * 9.5F), 0.95F);
-        } else if (phase != 3 || side != roomySide) {
-            if (random.range(0, 3) > 0) prop(country.small, side * random.between(5, 6.5F), 0.7F);
-            prop(country.tall, side * random.between(9.5F, 13), 1);
+        const bool landmarkSide = (side > 0) == (turn == 0);
+        if (phase == 4 && landmarkSide) {
+            plant(chunk, std::string{"map/landmarks/"} + country.landmarks[turn], {side * 11, 0, -along}, 0.85F);
+        } else if (phase != 3 || !landmarkSide) {
+            if (random.range(0, 4) > 0) prop(country.small, middle + side * random.between(5, 6.5F), 0.65F);
+            prop(country.tall, side * random.between(10, 13.5F) + std::max(0.F, side * middle) * side / 2, 1);
         }
         prop(country.tall, side * random.between(16, 23), 1);
     }

@@ -41,8 +41,7 @@ Template chunkTemplate(int chunk) {
 
 /// Going up the road, a chunk's main hook comes over the horizon just after the chunk before it has passed out of
 /// view. Going back, its secondary hook comes in at the bottom just before the chunk itself does.
-Node& addWorld(Node& scene) {
-    Node& root = scene.addChild("Maps");
+void addWorld(Node& root) {
     root.add<LevelSceneLoadingMap>().chunkTemplate = chunkTemplate;
     root.add<curverSetter>().targetCurveVector = {road::kBend, 0};
     for (int chunk = 1; chunk < kChunkCount; ++chunk) {
@@ -51,7 +50,6 @@ Node& addWorld(Node& scene) {
         addMark(root, "secondary hook", road::chunkStart(chunk + 1) + road::kLoadingMargin)
             .add<LevelMapController>(chunk, false);
     }
-    return root;
 }
 
 }  // namespace
@@ -59,7 +57,10 @@ Node& addWorld(Node& scene) {
 void buildCurvedMapScene(Node& scene) {
     MapScene map{scene};
     addSky(scene);
-    addCamera(scene, addWorld(scene));
+    Node& maps = scene.addChild("Maps");
+    // The camera first, so that the hooks see its move in the same frame.
+    addCamera(scene, maps);
+    addWorld(maps);
     auto& taps = scene.addChild("Input").add<BendRaycast>();
     taps.bend = {road::kBend, road::kLens.bendDistance};
     taps.ap = map.audio;

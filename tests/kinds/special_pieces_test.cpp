@@ -1,0 +1,121 @@
+// How specials are made, and how they get on with the other things on a board.
+#include "kind_test_support.h"
+
+namespace crumb {
+namespace {
+
+TEST(Specials, AreMadeByTheirShapesWhereThePieceWasMovedTo) {
+    const struct {
+        bool hexagon;
+        const char* before;
+        Cell from, to;
+        const char* after;
+    } cases[] = {
+        {false, ". . g . / g g y .", {2, 1}, {2, 0}, ". . y . / . . . ."},
+        {false, ". . g . / g g y g", {2, 1}, {2, 0}, ". . y . / . . g| ."},
+        {false, "g . / y g / g . / g .", {1, 2}, {0, 2}, ". . / g- y / . . / . ."},
+        {false, ". g . . / . g . . / g y g g", {0, 0}, {1, 0}, ". . . . / . . . . / y g* . ."},
+        {false, ". . g . / g g y g / . . g . / . . g .", {2, 3}, {2, 2}, ". . y . / . . g* . / . . . . / . . . ."},
+        {false, ". . g . . / g g y g g", {2, 1}, {2, 0}, ". . y . . / . . @ . ."},
+        {true, "g . / y g / g . / g .", {1, 2}, {0, 2}, ". . / g- y / . . / . ."},
+        {true, ". . g g / . g y . / g . . .", {2, 2}, {2, 1}, ". . y . / . . g| . / . . . ."},
+        {true, "g g g . / . . y g / . . . .", {2, 2}, {2, 1}, ". . y . / . . g| . / . . . ."},
+        {true, ". . g / . g y / g . g / . . g", {2, 3}, {2, 2}, ". . y / . . g* / . . . / . . ."},
+        {true, ". . g g g / . g y . . / g . . . .", {2, 2}, {2, 1}, ". . y . . / . . @ . . / . . . . ."},
+    };
+    for (const auto& [hexagon, before, from, to, after] : cases) {
+        TestLevel level{before, {.hexagon = hexagon, .adjust = holdPiecesUp}};
+        level.play(from, to);
+        EXPECT_EQ(level.picture(), after) << before;
+    }
+}
+
+TEST(Specials, ALineOfSixMakesAWaveThatScoresFiftyAPiece) {
+    for (const bool hexagon : {false, true}) {
+        TestLevel level{hexagon ? ". . . . . g / . . . g g . / . g g . . . / g . . . . r" : "g g g g g g r",
+                        {.hexagon = hexagon, .adjust = holdPiecesUp}};
+        EXPECT_EQ(level.picture(), hexagon ? ". . . . . . / . . . . . . / . . . . . . / & . . . . r" : "& . . . . . r");
+        const auto before = gm().score;
+        gm().currentCombo = 0;
+        level.at({0, 0}).destroyBox();
+        level.settle();
+        EXPECT_EQ(gm().score - before, 100);
+    }
+}
+
+TEST(Specials, AMatchedBombStillLeavesTheSpecialOfItsLine) {
+    TestLevel level{"r . g* . / g g y g", {.adjust = holdPiecesUp}};
+    level.play({2, 1}, {2, 0});
+    EXPECT_EQ(level.picture(), "r . . . / . . g| .");
+    EXPECT_EQ(wc().SpecialBoomNeed, -1);
+}
+
+TEST(LinePiece, SweepEndsAtASilverCoin) {
+    TestLevel level{"b b y b- g $ r"};
+    level.swap({2, 0}, {3, 0});
+    level.wait(1);
+    EXPECT_EQ(level.picture(), ". . . . . . r");
+}
+
+TEST(Specials, CutAFlowerOnceFromItsTop) {
+    const struct {
+        const char* before;
+        Cell fired;
+        const char* after;
+    } cases[] = {
+        {". :flower / . :flower / . :flower / b- :flower / . :pot",
+         {0, 1},
+         ". . / . . / . :flower / . :flower / . :pot"},
+        {"b| / :flower / :flower / :flower / :flower / :pot", {0, 5}, ". / . / . / :flower / :flower / :pot"},
+        {"b- :flower r / . . . / . . .", {0, 2}, ". :flower . / . . . / . . ."},
+    };
+    for (const auto& [before, fired, after] : cases) {
+        TestLevel level{before, {.adjust = holdPiecesUp}};
+        level.at(fired).destroyBox();
+        level.settle();
+        EXPECT_EQ(level.picture(), after) << before;
+    }
+}
+
+TEST(BombPiece, BlastsAgainWhereItHasFallen) {
+    TestLevel level{":block b* :block / :block y :block / r_ g r_ / :block :rock3 :block"};
+    level.at({1, 3}).destroyBox();
+    level.settle();
+    EXPECT_EQ(level.picture(), ":block . :block / :block . :block / . . . / :block :rock3 :block");
+    EXPECT_NEAR(gm().pieceManager->localPosition.y, 0, 1e-4) << "the shake has ended where it began";
+}
+
+TEST(ColourBomb, SparesCoveredAndShutPiecesAndFiresSpecials) {
+    TestLevel level{"@ g r g:lock r g:frost r g0 r g:monster3 :block :block g* y", {.adjust = holdPiecesUp}};
+    level.swap({0, 0}, {1, 0});
+    level.wait(1.5F);
+    EXPECT_EQ(level.picture(), ". . r g:lock r g:frost r g0 r g:monster3 :block :block g* .");
+    EXPECT_EQ(Vec2{level.at({12, 0}).piece()->thisPiece->localPosition}, Vec2{level.at({12, 0}).localPos})
+        << "the bomb burns its fuse on its own cell";
+    level.settle();
+}
+
+TEST(ColourBomb, IsUsedUpWhenItsPartnerMakesALineUnderIt) {
+    TestLevel level{"r y r / n g n / g @ g"};
+    level.play({1, 0}, {1, 1});
+    EXPECT_EQ(level.picture(), ". . . / r . r / n y n");
+}
+
+TEST(ColourBomb, DoesNotSwallowAPrizeThatFallsIntoItsPlace) {
+    TestLevel level{"L / @"};
+    level.at({0, 0}).destroyBox();
+    level.settle();
+    EXPECT_EQ(level.picture(), ". / L");
+}
+
+TEST(Specials, CombineOnlyWithWhatTheyKnow) {
+    for (const char* pair : {"@ L", "@ b%", "& L", "b- g", "b* g"}) {
+        TestLevel level{pair};
+        level.play({0, 0}, {1, 0});
+        EXPECT_EQ(level.picture(), pair);
+        EXPECT_EQ(gm().moves, 0);
+    }
+}
+
+}  // namespace
+}  // namespace crumb

@@ -67,8 +67,11 @@ TEST(Window, FitsASmallScreenShowsTheGameResizesAndClosesCleanly) {
     constexpr std::size_t kColoursOfAPicture = 500;
     const VirtualScreen screen{"1024x600"};
     const TemporaryFolder data;
-    Process game{{"-u", "WAYLAND_DISPLAY", screen.variable(), "SDL_AUDIODRIVER=none", programPath("crumbtrail"),
-                  "--data-dir", data.path()}};
+    // SDL asks the message bus about the screen saver, and that library keeps a block to the end.
+    const std::string knownLeaks = data.path() / "known-leaks";
+    writeFile(knownLeaks, "leak:libdbus-1.so\n");
+    Process game{{"-u", "WAYLAND_DISPLAY", screen.variable(), "SDL_AUDIODRIVER=none",
+                  "LSAN_OPTIONS=suppressions=" + knownLeaks, programPath("crumbtrail"), "--data-dir", data.path()}};
 
     std::string id;
     ASSERT_TRUE(eventually([&] {

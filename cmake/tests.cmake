@@ -5,7 +5,7 @@ include(GoogleTest)
 file(GLOB support_sources CONFIGURE_DEPENDS tests/support/*.cpp)
 add_library(test_support STATIC ${support_sources} ${CMAKE_BINARY_DIR}/empty.cpp)
 target_include_directories(test_support PUBLIC tests)
-target_link_libraries(test_support PUBLIC levels_lib GTest::gmock PkgConfig::HTTPLIB SQLite::SQLite3)
+target_link_libraries(test_support PUBLIC levels_lib GTest::gmock PkgConfig::HTTPLIB SQLite::SQLite3 stb)
 target_precompile_headers(test_support PRIVATE ${COMMON_HEADERS} <gtest/gtest.h> <gmock/gmock.h> <nlohmann/json.hpp>)
 
 foreach(folder IN LISTS FOLDERS ITEMS tools)
@@ -20,6 +20,15 @@ endforeach()
 
 target_link_libraries(tools_tests PRIVATE X11)
 add_dependencies(tools_tests crumbtrail playtest)
+
+# The advertising tests under ThreadSanitizer, for which the code that the ad thread meets is compiled anew.
+file(GLOB race_sources CONFIGURE_DEPENDS src/platform/core/*.cpp src/platform/ads/*.cpp src/services/ads/*.cpp)
+add_executable(race_tests EXCLUDE_FROM_ALL ${race_sources} tests/services/mobile_ads_test.cpp tests/support/logged.cpp)
+target_include_directories(race_tests PRIVATE tests)
+target_compile_options(race_tests PRIVATE -fsanitize=thread -O0 -g1)
+target_link_options(race_tests PRIVATE -fsanitize=thread)
+target_link_libraries(race_tests PRIVATE platform GTest::gmock_main)
+add_dependencies(race_tests art)
 
 file(GLOB benchmarks CONFIGURE_DEPENDS bench/*.cpp)
 foreach(source IN LISTS benchmarks)

@@ -2,12 +2,14 @@
 
 #include "platform/core/log.h"
 #include "platform/scene/world.h"
+#include "scenes/ads_test/ads_test_scene.h"
 #include "scenes/curved_map/curved_map_scene.h"
 #include "scenes/level/level_scene.h"
 #include "scenes/loading/loading_scene.h"
 #include "scenes/map/map_scene.h"
 #include "scenes/menu/menu_scene.h"
 #include "scenes/save_notice.h"
+#include "scenes/services/services.h"
 #include "scenes/title/title_scene.h"
 
 namespace crumb {
@@ -29,13 +31,14 @@ void addScenes(World& world) {
 
     world.addScene("LevelScene", buildCurvedMapScene);
 
-    world.addScene("AdsTest", notBuiltYet);
+    world.addScene("AdsTest", buildAdsTestScene);
 }
 
 }  // namespace
 
 void setUpGame(const App& app) {
     addScenes(world());
+    startServices();
     if (app.damagedSave()) showSaveNotice(app.damagedSave()->filename());
 }
 

@@ -37,6 +37,14 @@ void TitlePath::onStart() {
     }
 }
 
+void TitlePath::moveToFrontier() {
+    stopRoutines();
+    node().cancelTweens();
+    current_level = playerData().getCurrentLevelNum();
+    node().at(placeAt(current_level));
+    bob();
+}
+
 Vec2 TitlePath::placeAt(int level) const {
     return path[std::clamp(level, 1, static_cast<int>(path.size())) - 1] + kHover;
 }

@@ -13,6 +13,9 @@ public:
     std::vector<Vec2> path;
     int current_level = 1;
 
+    /// Jumps to the newest level after the progress has changed under it.
+    void moveToFrontier();
+
 protected:
     void onStart() override;
 

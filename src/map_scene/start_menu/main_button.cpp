@@ -15,6 +15,7 @@
 #include "player_data/pet_game_data.h"
 #include "services/ads/mobile_ads_manager.h"
 #include "services/notifications/notification_controller.h"
+#include "services/promotion/cross_promo_controller.h"
 
 namespace crumb {
 namespace {
@@ -22,6 +23,7 @@ namespace {
 constexpr int kMainPage = 0;
 constexpr int kPlayPage = 1;
 constexpr int kWelcomeCoins = 200;
+constexpr int kPromotionHours = 4;
 
 void scheduleDailyReminder() {
     const bool wanted = Prefs::getInt("notificationIsClicked", 1) == 1;
@@ -41,6 +43,10 @@ void offerPromotion() {
         Prefs::setInt("IsFirstLoadGame", 1);
         GameData::isFirstLoadGame = false;
     }
+    if (!GameData::isFirstLoadGame || !CrossPromoController::Instance) return;
+    if (!CrossPromoController::AdLoaded) return logInfo("The promotion's picture has not arrived yet");
+    GameData::isFirstLoadGame = false;
+    CrossPromoController::Instance->ShowPromoWindow(kPromotionHours);
 }
 
 }  // namespace

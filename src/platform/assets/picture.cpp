@@ -1,6 +1,7 @@
 #include "platform/assets/picture.h"
 
 #include <SDL_image.h>
+#include <stb/stb_image.h>
 
 #include <map>
 
@@ -13,7 +14,18 @@ constexpr int kJpegQuality = 90;
 /// Larger pictures are kept at this size: no window shows more of them.
 constexpr float kLongestSide = 1600;
 
+/// A file of a few kilobytes can unpack to gigabytes, so the size is read from its header first.
+bool isOfModestSize(std::string_view bytes) {
+    constexpr long kMostPixels = 2048L * 2048;
+    int width = 0;
+    int height = 0;
+    const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
+    return stbi_info_from_memory(data, static_cast<int>(bytes.size()), &width, &height, nullptr) != 0 &&
+           static_cast<long>(width) * height <= kMostPixels;
+}
+
 Surface decode(std::string_view bytes) {
+    if (!isOfModestSize(bytes)) return nullptr;
     const Surface loaded{IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1)};
     if (!loaded || loaded->w <= 0 || loaded->h <= 0) return nullptr;
     return Surface{SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0)};

@@ -1,4 +1,4 @@
-// Pictures that arrive while the game runs, as PNG, JPEG and the like.
+// Pictures that arrive while the game runs, as PNG, JPEG and the like. One of over four million pixels counts as none.
 #pragma once
 
 #include <optional>

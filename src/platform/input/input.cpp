@@ -1,6 +1,7 @@
 #include "platform/input/input.h"
 
 #include "platform/draw/painter.h"
+#include "platform/input/back_catcher.h"
 #include "platform/scene/world.h"
 #include "platform/widgets/scroll_view.h"
 
@@ -55,7 +56,7 @@ void Input::dispatch() {
             case Kind::Move: move(fed.point); break;
             case Kind::Release: release(fed.point); break;
             case Kind::Wheel: turnWheel(fed.point, fed.notches); break;
-            case Kind::Back: back_ = true; break;
+            case Kind::Back: back_ = !BackCatcher::offerBack(); break;
         }
     }
 }

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <deque>
-#include <utility>
 
 #include "platform/core/process_state.h"
 #include "platform/input/collider.h"
@@ -20,8 +19,6 @@ public:
     bool pointerHeld() const { return held_; }
     bool pointerWentUp() const { return wentUp_; }
     bool backPressed() const { return back_; }
-    /// The same, and those who ask later in this frame are told no: for a window that lies over the whole scene.
-    bool takeBack() { return std::exchange(back_, false); }
     /// Notches turned this frame, positive away from the player.
     float wheel() const { return wheel_; }
 

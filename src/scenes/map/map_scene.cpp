@@ -1,6 +1,7 @@
 #include "scenes/map/map_scene.h"
 
 #include "platform/scene/camera.h"
+#include "scenes/services/friends_panel.h"
 
 namespace crumb {
 
@@ -41,6 +42,8 @@ void addMapInterface(MapScene& map) {
     addHelpPanel(map);
     addRatePanel(map);
     addVideoOffer(map);
+    map.sideButton("online/icon/friends",
+                   handler("ShowFriendPanel", addFriendsPanel(map.ui), &FacebookFriendList::ShowFriendPanel));
 }
 
 void buildMapScene(Node& scene) {

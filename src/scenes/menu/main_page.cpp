@@ -2,6 +2,8 @@
 #include "scenes/kit/kit.h"
 #include "scenes/loading/title_art.h"
 #include "scenes/menu/menu_scene.h"
+#include "scenes/services/more_apps_page.h"
+#include "scenes/services/promo_window.h"
 
 namespace crumb {
 namespace {
@@ -47,6 +49,8 @@ void addMainPage(const MenuScene& scene) {
     scene.menu.musicbutton = addSwitch(page, -72, scene.on("MusicButton", &MainButton::MusicButton));
     scene.menu.soundbutton = addSwitch(page, 0, scene.on("SoundButton", &MainButton::SoundButton));
     kit::iconButton(page, "gear", Glaze::Gold, {72, kRowY}, kDiameter, scene.on("MoreButton", &MainButton::MoreButton));
+    addPromoButton(page, {-144, kRowY});
+    addMoreAppsPage(scene.ui, page, {144, kRowY});
     kit::iconButton(page, "close", Glaze::Pink, {208, 368}, 48, scene.on("Exit_game", &MainButton::Exit_game));
 }
 

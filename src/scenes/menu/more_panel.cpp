@@ -2,6 +2,7 @@
 #include "platform/widgets/grid.h"
 #include "scenes/kit/kit.h"
 #include "scenes/menu/menu_scene.h"
+#include "scenes/services/friends_panel.h"
 
 namespace crumb {
 namespace {
@@ -21,6 +22,13 @@ Node& addEraseQuestion(const MenuScene& scene) {
                         }};
     kit::textButton(ask.dialog, "Erase", Glaze::Pink, {-84, -88}, {150, 60}, erase);
     return ask.root;
+}
+
+Handler openingFriends(const MenuScene& scene) {
+    return {"FBButton", [menu = Ref{scene.menu}, friends = Ref{addFriendsPanel(scene.ui)}] {
+                menu->FBButton();
+                friends->ShowFriendPanel();
+            }};
 }
 
 /// The sheet is there from the first cue of one clip to the last cue of the other.
@@ -45,7 +53,7 @@ void addMorePanel(const MenuScene& scene) {
     rows.add<Grid>(Vec2{0, 70}, 1);
     kit::textButton(rows, "Share the game", Glaze::Blue, {0, 0}, kRowSize,
                     scene.on("RatingButton", &MainButton::RatingButton));
-    kit::textButton(rows, "Friends", Glaze::Blue, {0, 0}, kRowSize, scene.on("FBButton", &MainButton::FBButton));
+    kit::textButton(rows, "Friends", Glaze::Blue, {0, 0}, kRowSize, openingFriends(scene));
     kit::textButton(rows, "Post (offline)", Glaze::Grey, {0, 0}, kRowSize,
                     scene.on("GooglePlusShare", &MainButton::GooglePlusShare));
     kit::textButton(rows, "Start over", Glaze::Pink, {0, 0}, kRowSize, kit::showing(addEraseQuestion(scene)));

@@ -4,8 +4,9 @@
 
 #include "platform/ads/ad_stage.h"
 #include "platform/core/game_time.h"
-#include "platform/input/input.h"
+#include "platform/input/back_catcher.h"
 #include "scenes/kit/kit.h"
+#include "scenes/services/picnic_poster.h"
 
 namespace crumb {
 namespace {
@@ -28,7 +29,6 @@ public:
 protected:
     void onUpdate() override {
         AdStage& stage = adStage();
-        if (stage.act() != AdStage::Act::Nothing && input().takeBack()) stage.dismiss();
         stage.advance(gameTime().realDelta);
         banner->setActive(static_cast<bool>(stage.banner));
         card->setActive(stage.act() == AdStage::Act::Card);
@@ -40,7 +40,7 @@ protected:
         const float left = adStage().secondsLeft();
         progress->fill = 1 - left / AdStage::kVideoSeconds;
         countdown->setNumber(std::lround(std::ceil(left)));
-        runner->at((progress->fill - 0.5F) * kParadeWidth, -42 + 26 * std::abs(std::sin(left * 6)));
+        runner->at((progress->fill - 0.5F) * kParadeWidth, -18 + 26 * std::abs(std::sin(left * 6)));
     }
 };
 
@@ -62,12 +62,13 @@ Node& addBanner(Node& parent) {
 
 kit::Popup addWindow(Node& parent, std::string name) {
     const kit::Popup window = kit::popup(parent, std::move(name), "Advertisement", kWindowSize, 200);
-    kit::picture(window.dialog, "poster", "online/poster", kPosterPlace);
+    window.root.add<BackCatcher>([] { adStage().dismiss(); });
     return window;
 }
 
 Node& addCard(Node& parent) {
     const kit::Popup card = addWindow(parent, "AdCard");
+    addPicnicPoster(card.dialog, kPosterPlace);
     kit::label(card.dialog, "text", "Baked this morning,\ngone by noon!", {0, -140}, kit::plum(30));
     card.closeButton(dismissing("CloseAd"));
     return card.root;
@@ -76,6 +77,7 @@ Node& addCard(Node& parent) {
 void addVideo(Node& parent, AdStageView& view) {
     const kit::Popup video = addWindow(parent, "AdVideo");
     view.video = video.root;
+    kit::picture(video.dialog, "poster", "online/poster", kPosterPlace);
     view.runner = kit::icon(video.dialog, "runner", "board/cells/bread_guy", {0, 0}, 72).node();
     view.progress = kit::bar(video.dialog, "progress", "green", {-18, -108}, {304, 24});
     view.countdown = kit::label(video.dialog, "countdown", "", {158, -108}, kit::plum(26));

@@ -5,9 +5,11 @@
 #include "platform/system/settings.h"
 #include "player_data/game_data_manager.h"
 #include "scenes/services/ad_stand_in.h"
+#include "scenes/services/promo_window.h"
 #include "scenes/services/share_note.h"
 #include "services/ads/mobile_ads_manager.h"
 #include "services/notifications/notification_controller.h"
+#include "services/social/facebook_profile.h"
 
 namespace crumb {
 namespace {
@@ -20,6 +22,7 @@ void buildOverlay(Node& overlay) {
     overlay.layer = Layer::Interface;
     overlay.tag = GameData::kScreenUiTag;
     overlay.scaled(kUnitsPerPoint).ordered(kOverlayOrder);
+    addPromoWindow(overlay);
     addShareNote(overlay);
     if (usesLocalAds()) addAdStandIn(overlay);
 }
@@ -32,6 +35,7 @@ void startServices() {
     playerData();
     notifications();
     ads();
+    socialProfile();
     world().lasting().addChild(kOverlayName, buildOverlay);
 }
 

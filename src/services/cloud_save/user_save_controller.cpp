@@ -1,0 +1,101 @@
+#include "services/cloud_save/user_save_controller.h"
+
+#include "platform/system/settings.h"
+#include "player_data/game_data_manager.h"
+#include "services/social/facebook_profile.h"
+
+namespace crumb {
+namespace {
+
+/// Holds the access key: never log it.
+std::string recordsUrl(const std::string& recordId = {}) {
+    const std::string folder = recordId.empty() ? "" : percentEncode(recordId) + "/";
+    return joinUrl(settings().dataServer, fmt::format("/gdata/{}?key={}", folder, percentEncode(settings().accessKey)));
+}
+
+HttpRequest reading(const std::string& recordName) {
+    return {.url = recordsUrl() + "&name=" + percentEncode(recordName)};
+}
+
+HttpRequest writing(HttpMethod method, std::string url, const UserProfile& record) {
+    return {.url = std::move(url), .method = method, .body = record.toJson(), .contentType = "application/json"};
+}
+
+}  // namespace
+
+bool UserSaveController::followSignedInUser() {
+    const std::string signedIn = socialProfile().UserId();
+    // Or one player's level would be written into the next one's record.
+    if (signedIn != UserID) DownLoadLevel = 0;
+    UserID = signedIn;
+    if (UserID.empty()) return false;
+    UserName = fmt::format("F{}@{}.user", UserID, settings().applicationId);
+    return true;
+}
+
+void UserSaveController::GetUserData() {
+    if (followSignedInUser()) {
+        Get(UserName);
+    } else {
+        OnSyncFailed.raise();
+    }
+}
+
+void UserSaveController::Get(const std::string& userName) {
+    sendHttp(reading(userName), *this, [this](const HttpResponse& response) { handleRead(response); });
+}
+
+void UserSaveController::handleRead(const HttpResponse& response) {
+    const ReadAnswer answer = response.ok() ? ReadAnswer::parse(response.body) : ReadAnswer{};
+    if (answer.absent) return CreateUserData();
+    const std::optional<int> level = answer.record ? answer.record->level() : std::nullopt;
+    if (!level) return OnSyncFailed.raise();
+    DownLoadLevel = *level;
+    if (playerData().getCurrentLevelNum() >= DownLoadLevel) return OnNoUpdateCompleteAction.raise();
+    jsonRecover = answer.record;
+    OnGetUserCompleteAction.raise(*answer.record);
+}
+
+void UserSaveController::CreateUserData() {
+    Post(UserProfile::ofThisDevice(UserName, DownLoadLevel));
+}
+
+void UserSaveController::Post(const UserProfile& user) {
+    sendHttp(writing(HttpMethod::Post, recordsUrl(), user), *this, [](const HttpResponse& response) {
+        if (response.ok()) {
+            OnPostUserCompleteAction.raise(response);
+        } else {
+            OnSyncFailed.raise();
+        }
+    });
+}
+
+void UserSaveController::UpdateUserData() {
+    if (followSignedInUser()) Put(UserName, UserProfile::ofThisDevice(UserName, DownLoadLevel));
+}
+
+void UserSaveController::Put(const std::string& username, const UserProfile& updateuser) {
+    sendHttp(reading(username), *this, [this, updateuser](const HttpResponse& response) {
+        // The body holds the record's password.
+        logInfo("Put   r = ({} bytes)", response.body.size());
+        const StoredRecord stored = ReadAnswer::parse(response.body).record.value_or(StoredRecord{});
+        logInfo("        name = {}        id = {}", stored.name, stored.id);
+        if (!stored.id.empty()) sendAndForget(writing(HttpMethod::Put, recordsUrl(stored.id), updateuser));
+    });
+}
+
+void UserSaveController::Delete() {
+    // Without an id the address would be that of all records.
+    if (settings().deletableRecordId.empty()) return;
+    sendAndForget({.url = recordsUrl(settings().deletableRecordId), .method = HttpMethod::Delete});
+}
+
+void UserSaveController::sendAndForget(HttpRequest request) {
+    sendHttp(std::move(request), *this, [](const HttpResponse&) {});
+}
+
+void UserSaveController::RecoverSet() {
+    world().loadScene(world().sceneName());
+}
+
+}  // namespace crumb

@@ -1,0 +1,56 @@
+#include "services/promotion/picture_cache.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "platform/assets/picture.h"
+#include "platform/http/http.h"
+#include "platform/system/data_folder.h"
+#include "platform/system/files.h"
+#include "platform/system/settings.h"
+
+namespace crumb {
+namespace {
+namespace fs = std::filesystem;
+
+std::optional<fs::path> fileNamed(std::string_view name) {
+    if (DataFolder::path().empty() || !PictureCache::isPictureName(name)) return std::nullopt;
+    return DataFolder::path() / PictureCache::kFolder / name;
+}
+
+bool save(std::string_view name, std::string_view bytes) {
+    const auto file = fileNamed(name);
+    if (!file) return false;
+    std::error_code showsInTheWrite;
+    fs::create_directory(file->parent_path(), showsInTheWrite);
+    return writeFile(*file, bytes);
+}
+
+}  // namespace
+
+bool PictureCache::isPictureName(std::string_view name) {
+    std::string ending = fs::path{name}.extension();
+    std::ranges::transform(ending, ending.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    return DataFolder::isUsableName(name) && (ending == ".png" || ending == ".jpg" || ending == ".jpeg");
+}
+
+const Sprite* PictureCache::load(std::string_view name) {
+    const auto file = fileNamed(name);
+    const auto bytes = file ? readFile(*file) : std::nullopt;
+    return bytes ? decodePicture(*bytes) : nullptr;
+}
+
+void PictureCache::remove(std::string_view name) {
+    std::error_code ignored;
+    if (const auto file = fileNamed(name)) fs::remove(*file, ignored);
+}
+
+Routine PictureCache::download(std::string icon, std::string name, std::string& error) {
+    const std::string url = joinUrl(settings().imageServer, "/image/" + percentEncode(icon));
+    HttpResponse picture;
+    co_await fetchAsJpeg(url, picture);
+    error = picture.error;
+    if (picture.ok() && !save(name, picture.body)) error = "The picture could not be saved";
+}
+
+}  // namespace crumb

@@ -1,0 +1,27 @@
+// Pictures from the image server. Their names come from outside, so they are kept in a folder that holds nothing else.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/assets/sprite.h"
+#include "platform/motion/routine.h"
+
+namespace crumb {
+
+class PictureCache {
+public:
+    /// In the data folder.
+    static constexpr std::string_view kFolder = "pictures";
+
+    /// A file name without a path that ends in .png, .jpg or .jpeg. The operations below pass over any other.
+    static bool isPictureName(std::string_view name);
+
+    /// Null when the file is missing or damaged.
+    static const Sprite* load(std::string_view name);
+    static void remove(std::string_view name);
+    /// Saves the server's picture `icon` as a JPEG under `name`. `error` is left empty on success.
+    static Routine download(std::string icon, std::string name, std::string& error);
+};
+
+}  // namespace crumb

@@ -15,8 +15,6 @@
 namespace crumb {
 namespace {
 
-void notBuiltYet(Node& /*scene*/) {}
-
 /// The order is that of the scenes' numbers.
 void addScenes(World& world) {
     world.addScene("Loading", buildLoadingScene);

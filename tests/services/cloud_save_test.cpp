@@ -1,3 +1,4 @@
+#include "map_scene/friends/facebook_friend_list.h"
 #include "map_scene/level_map/button_sprite.h"
 #include "player_data/game_data_manager.h"
 #include "services/cloud_save/user_save_controller.h"
@@ -106,14 +107,14 @@ TEST_F(CloudSave, ARecordThatMakesNoSenseIsRefusedWhole) {
     }
 }
 
-TEST_F(CloudSave, TheListsButtonsBackUpAndRestore) {
+TEST_F(CloudSave, PostUserDataRestoresNothingAndGetUserDataDoes) {
     server.on("GET /gdata", found("1", "0,0,0,0,0,0", "0"));
     openMap();
     signIn();
     game->until("FriendListFullPanel");
 
     server.on("GET /gdata", found("271", "77,0,0,0,0,0", std::string(270, '3') + "0"));
-    game->tap("PostUserData");
+    game->the<FacebookFriendList>().PostUserData();
     game->wait(1);
     EXPECT_EQ(UserSaveController::Instance()->jsonRecover.value().level(), 271);
     EXPECT_EQ(playerData().getCurrentLevelNum(), 1);

@@ -46,9 +46,7 @@ void addListWindow(Friends& friends) {
     kit::icon(tips, "icon", "online/icon/friends", {0, 44}, 110);
     kit::label(tips, "text", "Invite your friends\nto the picnic!", {0, -56}, kit::plum(24));
 
-    kit::textButton(list.dialog, "Back up", Glaze::Blue, {-88, -206}, {164, 60},
-                    handler("PostUserData", friends, &Friends::PostUserData));
-    kit::textButton(list.dialog, "Restore", Glaze::Green, {88, -206}, {164, 60},
+    kit::textButton(list.dialog, "Check the cloud", Glaze::Green, {0, -206}, {260, 60},
                     handler("GetUserData", friends, &Friends::GetUserData));
 }
 

@@ -46,7 +46,7 @@ private:
                 "Reopenning the scene might fix it.");
         }
         if (!found.empty()) return found.front();
-        return &world().lasting().addChild(std::string{"(singleton) "} + T::kTypeName).template add<T>();
+        return &world().lasting().addChild(fmt::format("(singleton) {}", T::kTypeName)).template add<T>();
     }
 };
 

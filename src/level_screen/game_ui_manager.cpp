@@ -34,7 +34,8 @@ void GameUIManager::onStart() {
 }
 
 void GameUIManager::startGame() {
-    wc().startThisGame();
+    // A level may have started by itself, and a second start would open its input in the middle of a move.
+    if (gm().gameState == GameState::GamePending) wc().startThisGame();
 }
 
 void GameUIManager::placeLevelLabel() {

@@ -19,7 +19,8 @@ bool IsDoubleRangeCloseEnough(Vec2 pos1, Vec2 pos2) {
 }
 
 bool takesBoosters() {
-    return gm().canSwap && gm().gameState == GameState::GameActive && !Commondata::pause;
+    // `canSwap` opens a tick before the last move is wound up, and that tick would open it again under a booster.
+    return gm().canSwap && gm().isMoving == 0 && gm().gameState == GameState::GameActive && !Commondata::pause;
 }
 
 /// A tutorial lets a booster through only on the first cell of its step's swap.

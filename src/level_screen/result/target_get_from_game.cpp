@@ -10,9 +10,8 @@ namespace {
 void summarise(const GoalSlot& goal, const Node& slot, int index) {
     const int achieved = goal.count - wc().remaining(goal);
     slot.child("bg").get<Image>()->setSprite(screen().goalSprite(goal.kind, goal.variant));
-    // Any of its colours hurts the bear, so a beaten bear has no single count to fall short of.
     const bool beatBear = wc().isAttackBearGame && wc().isPlayerWon();
-    const bool enough = beatBear || achieved >= goal.count;
+    const bool enough = achieved >= goal.count;
     slot.child(slotChildName("enough", index)).setActive(enough);
     slot.child(slotChildName("noenough", index)).setActive(!enough);
     slot.child("count").get<Label>()->text =

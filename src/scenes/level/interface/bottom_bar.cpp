@@ -31,8 +31,8 @@ void buildLevelTag(Node& bar, GameUIManager& gum) {
     // The tag places itself a few points from its parent, by the size of the board.
     Node& tag = bar.addChild("levelTag").at(-7, -292).addChild("LevelLabel");
     kit::strip(tag, "pill", "ui/panel/pill", {0, 0}, {108, 25});
-    kit::label(tag, "caption", "Level", {-19, -1}, kit::plum(16));
-    gum.LevelNum = kit::label(tag, "LevelNum", "0", {24, -1}, kit::plum(17));
+    kit::label(tag, "caption", "Level", {-15, -1}, kit::plum(16));
+    gum.LevelNum = kit::label(tag, "LevelNum", "0", {11, -1}, kit::aligned(Align::Left, kit::plum(17)));
     gum.LevelLabel = tag;
 }
 

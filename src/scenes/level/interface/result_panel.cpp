@@ -1,6 +1,5 @@
 // What the win and the lose panel share.
 
-#include "level_rules/winning_conditions.h"
 #include "level_screen/result/target_get_from_game.h"
 #include "scenes/level/interface/parts.h"
 
@@ -26,7 +25,7 @@ void buildGoalSummary(LevelScene& scene, Node& dialog, Vec2 at) {
             kit::icon(slot, slotChildName("enough", index), "ui/icon/tick", {18, -4}, 26);
             kit::icon(slot, slotChildName("noenough", index), "ui/icon/cross", {18, -4}, 26);
         });
-    if (scene.wc.goalSlots().empty()) {
+    if (scene.wc.isScoreGame && scene.wc.goalSlots().empty()) {
         kit::label(summary, "scoreGoal", fmt::format("Goal: {} points", scene.wc.scoreToReach), {0, 0}, kit::plum(26));
     }
 }

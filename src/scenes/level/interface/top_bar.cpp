@@ -25,7 +25,7 @@ Node& buildSlider(Node& ui, GameUIManager& gum) {
 
 Label& buildLimit(Node& bar, std::string name, std::string caption) {
     Node& dial = kit::picture(bar, caption, "level/hud/rosette", kRosettePlace).node();
-    kit::label(dial, "caption", std::move(caption), {0, 23}, kit::white(15));
+    kit::label(dial, "caption", std::move(caption), {0, 23}, kit::white(15)).node().localPosition.z = -2;
     return kit::label(dial, std::move(name), "0", {0, -5}, kit::white(38, {66, 50}));
 }
 
@@ -34,7 +34,7 @@ void buildLimits(LevelScene& scene, Node& bar, GameUIManager& gum) {
     Node& moves = gum.moveleftLable->node();
     Node& highlight = kit::icon(moves, "bushu", "ui/light/glow", {0, 0}, 84).node().hidden();
     highlight.add<Animator>().add(swelling("pulse", "", 0.5F, {1.3F, 1.3F})).play("pulse");
-    // The number stays in front of its highlight.
+    // The number and its caption stay in front of the highlight.
     moves.localPosition.z = -2;
     highlight.localPosition.z = 1;
 
@@ -54,8 +54,8 @@ void buildLimits(LevelScene& scene, Node& bar, GameUIManager& gum) {
 /// With room to spare the count stands beside the icon, otherwise on its corner. A bear's goals have no counts.
 void buildGoalSlot(Node& slot, int index, float room, bool counted) {
     const bool beside = counted && room > 100;
-    const Vec2 countPlace = beside ? Vec2{51, 0} : Vec2{13, -15};
-    slot.localPosition += beside ? Vec3{-25, 0, 0} : Vec3{-3, 2, 0};
+    const Vec2 countPlace = beside ? Vec2{55, 0} : Vec2{13, -15};
+    slot.localPosition += beside ? Vec3{-27, 0, 0} : Vec3{-3, 2, 0};
     slot.add<Image>().size = Vec2{beside ? 54.F : 48.F};
     slot.add<TopTargetAnim>();
     kit::label(slot, slotChildName("count", index), "0", countPlace, beside ? kit::plum(30, {52, 40}) : kit::white(21));

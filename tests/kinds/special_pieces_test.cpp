@@ -50,6 +50,20 @@ TEST(Specials, AMatchedBombStillLeavesTheSpecialOfItsLine) {
     EXPECT_EQ(wc().SpecialBoomNeed, -1);
 }
 
+TEST(Specials, AnEffectThatOutlivesAContinueDoesNotCancelTheNextOne) {
+    TestLevel level{"b* :block :block g*"};
+    const EffectCounter& counter = *gm().pieceKind(PieceKind::Bomb).effectCounter();
+    level.at({0, 0}).destroyBox();
+    level.wait(4);
+    gm().StartGame();
+    EXPECT_EQ(counter.count(), 0);
+    level.at({3, 0}).destroyBox();
+    level.wait(1);
+    EXPECT_EQ(counter.count(), 1);
+    level.settle();
+    EXPECT_EQ(counter.count(), 0);
+}
+
 TEST(LinePiece, SweepEndsAtASilverCoin) {
     TestLevel level{"b b y b- g $ r"};
     level.swap({2, 0}, {3, 0});

@@ -192,8 +192,11 @@ Routine WinningConditions::routineCheck() {
 Routine WinningConditions::watchLastMove() {
     do {
         co_await nextFrame();
+        // Not before the move's mechanics are over, since a climbing monster needs `canMove` too.
+        if (gm->isMoving == 2) gm->canMove = false;
         if (!isGameOver) checkMoves();
     } while (!isGameOver && isOutOfMoves());
+    if (!isGameOver) gm->canMove = true;
 }
 
 void WinningConditions::checkTime() {

@@ -17,7 +17,8 @@ constexpr float kQuickFiringSeconds = 0.15F;
 constexpr float kResultSeconds = 0.1F;
 
 // Coins are fired like specials, and what is fired can be replaced by more coins and specials without end.
-constexpr int kFiringsWithCoins = 60;
+constexpr int kPatientFirings = 20;
+constexpr int kFiringsWithCoins = 40;
 constexpr int kMostFirings = 200;
 
 }  // namespace
@@ -100,6 +101,7 @@ Routine WinningConditions::fireOneByOne() {
     while (hasRemainingSpecials()) {
         popASpecialPiece();
         co_await seconds(1.5F * refillStep);
+        if (leftoversFired_ >= kPatientFirings) co_await fireQuickly();
         co_await awaitRest();
     }
 }

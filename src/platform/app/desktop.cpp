@@ -20,7 +20,7 @@ using Seconds = std::chrono::duration<float>;
 /// After a stall the game goes on where it was instead of leaping ahead.
 constexpr Seconds kLongestFrame{0.1F};
 /// While game time stands and the picture does too, frames only look for a change.
-constexpr Seconds kDozingFrame{0.2F};
+constexpr Seconds kDozingFrame{0.25F};
 constexpr int kStillFramesBeforeDozing = 10;
 constexpr int kMinimisedWakeMilliseconds = 1000;
 
@@ -62,7 +62,9 @@ void Desktop::run() {
         if (Host::quitRequested()) break;
         const Clock::time_point previousStart = std::exchange(frameStart, Clock::now());
         const bool touched = !input().idle();
-        App::frame(std::min<Seconds>(frameStart - previousStart, kLongestFrame).count());
+        // What counts real time during a pause must get the whole of a dozing frame.
+        const Seconds longest = gameTime().scale == 0 ? kDozingFrame + kLongestFrame : kLongestFrame;
+        App::frame(std::min<Seconds>(frameStart - previousStart, longest).count());
         const bool changed = window_->show(Painter::paintWorld());
         stillFrames = changed || touched ? 0 : std::min(stillFrames + 1, kStillFramesBeforeDozing);
     }

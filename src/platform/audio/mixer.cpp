@@ -17,7 +17,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kSampleRate = 44100;
-constexpr int kBufferFrames = 1024;
+/// 46 ms. Half of it would wake the sound thread so often that a paused game took more than 1% of a core.
+constexpr int kBufferFrames = 2048;
 constexpr int kEffectsAtOnce = 24;
 constexpr std::ptrdiff_t kNotesKept = 1000;
 

@@ -9,6 +9,7 @@
 #include "level_screen/effects/lifetimes.h"
 #include "level_screen/effects/magic_time.h"
 #include "level_screen/game_ui_manager.h"
+#include "platform/draw/painter.h"
 #include "scenes/level/level_scene.h"
 #include "support/played_game.h"
 
@@ -103,6 +104,26 @@ TEST_F(BoardLook, EffectsStandWhereTheirKindPutsThem) {
     EXPECT_EQ(timesPlayed("game_petmagic"), 1);
 }
 
+TEST_F(BoardLook, ADestroyedPiecePopsInItsOwnLikenessUnlessItWasDrawnAway) {
+    level = LevelFile::blank(7, 7, 6);
+    level.layout.colorArray[level.info.cellIndex(1, 1)] = level.layout.colorArray[level.info.cellIndex(5, 5)] = 6;
+    open();
+    const auto donutsDrawn = [] {
+        return std::ranges::count_if(Painter::paintWorld(), [](const DrawItem& item) {
+            const auto* draw = std::get_if<SpriteDraw>(&item.shape);
+            return draw && draw->sprite->name == "board/treats/purple";
+        });
+    };
+    const long before = donutsDrawn();
+
+    gm().iBoard({5, 5}).piece()->thisPiece->setPosition(gm().iBoard({3, 3}).position);
+    for (const Cell cell : {Cell{1, 1}, Cell{5, 5}}) gm().iBoard(cell).destroyBox();
+    EXPECT_EQ(donutsDrawn(), before - 1);
+    gm().stopRoutines();  // No refill brings new donuts.
+    game.wait(0.25F);
+    EXPECT_EQ(donutsDrawn(), before - 2);
+}
+
 TEST_F(BoardLook, EverySkinHasItsArtAndNoTwoKindsShareAny) {
     for (const BoardType shape : {BoardType::Square, BoardType::Hexagon}) {
         levelOverride().boardType = shape;
@@ -170,6 +191,18 @@ TEST_F(BoardLook, TheBearRecoversFromHitsUntilHisLifeIsGone) {
     EXPECT_EQ(bear.BearState(), 3);
     game.wait(1.5F);
     EXPECT_FALSE(bear.node().active());
+}
+
+TEST_F(BoardLook, TheJarShowsForEachReshuffleAndHidesItself) {
+    open();
+    const auto shownParts = [] { return std::ranges::count_if(gm().Refreash->node().children(), &Node::active); };
+    for (int reshuffle = 0; reshuffle < 2; ++reshuffle) {
+        gm().Refreash->showAnimation();
+        game.wait(4.3F);
+        EXPECT_EQ(shownParts(), 3);
+    }
+    game.wait(0.3F);
+    EXPECT_EQ(shownParts(), 0);
 }
 
 TEST_F(BoardLook, OnlyTheTouchedAnimalReacts) {

@@ -1,6 +1,7 @@
 #include "level_screen/effects/custom_animations.h"
 
 #include "board_engine/game_manager.h"
+#include "level_screen/effects/piece_echo.h"
 #include "platform/scene/world.h"
 
 namespace crumb {
@@ -31,9 +32,16 @@ void CustomAnimations::doAnim(animType type, Cell cell) {
     if (type == animType::NOMOREMOVES) return showNoMoreMoves();
     if (type == animType::ARROWVH || type == animType::ARROWTX) return showCross(cell, type == animType::ARROWTX);
 
-    const Template* effect = templateOf(type);
     const Board* board = gm().findBoard(cell);
-    if (effect && board) show(*effect, placeOf(type, *board));
+    if (!board) return;
+    if (type == animType::GLOBALDESTROY) return showDestroyed(*board);
+    if (const Template* effect = templateOf(type)) show(*effect, placeOf(type, *board));
+}
+
+void CustomAnimations::showDestroyed(const Board& board) const {
+    if (!PieceDestroyEffect) return;
+    Node& effect = ZeltUtils::spawn(ZeltUtils::particlePoolName, PieceDestroyEffect, board.position);
+    if (auto* echo = effect.get<PieceEcho>()) echo->takeAfter(*board.piece());
 }
 
 void CustomAnimations::doAnimAt(animType type, Vec3 position) {
@@ -62,7 +70,6 @@ const Template* CustomAnimations::templateOf(animType type) const {
     using enum animType;
     // clang-format off
     switch (type) {
-        case GLOBALDESTROY:     return &PieceDestroyEffect;
         case ARROWH:            return &horizontalAnim;
         case ARROWV:            return &verticalAnim;
         case STAR:              return &starAnim;

@@ -6,6 +6,8 @@
 
 namespace crumb {
 
+class Board;
+
 /// What the scene assigns to each kind of effect. A kind whose template is not set shows nothing.
 struct EffectTemplates {
     Template PieceDestroyEffect;
@@ -56,6 +58,7 @@ public:
 
 private:
     const Template* templateOf(animType type) const;
+    void showDestroyed(const Board& board) const;
     void showNoMoreMoves() const;
     void showCross(Cell cell, bool threeWide) const;
 };

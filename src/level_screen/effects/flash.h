@@ -32,6 +32,9 @@ public:
 
     /// From being shown until it is gone.
     float length() const { return look_.delay + look_.seconds; }
+    /// Null shows nothing.
+    void setSprite(const Sprite* sprite) { sprite_ = sprite; }
+    void setColor(Color color) { look_.color = color; }
 
 private:
     void onEnable() override;

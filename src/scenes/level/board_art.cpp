@@ -29,8 +29,8 @@ void addMarkers(LevelScene& scene) {
     scene.wc.TeasureGoalMack = {
         "TeasureGoalMack", [](Node& marker) {
             marker.ordered(kMarkerOrder).add<Image>().size = Vec2{kCellPoints};
-            addPart(marker, "arrow", "board/props/treasure_exit", {0, -4});
-            const Clip bob = Clip{"bob", 1.2F}.looped().move("arrow", {{0, {0, 0}}, {0.5F, {0, -5}}, {1, {0, 0}}});
+            addPart(marker, "arrow", "board/props/treasure_exit", {0, 13}).scaled(0.75F);
+            const Clip bob = Clip{"bob", 1.2F}.looped().move("arrow", {{0, {0, 0}}, {0.5F, {0, -3}}, {1, {0, 0}}});
             marker.add<Animator>().add(bob).play("bob");
         }};
 }

@@ -6,6 +6,7 @@
 #include "level_screen/effects/custom_animations.h"
 #include "level_screen/effects/lifetimes.h"
 #include "level_screen/effects/magic_time.h"
+#include "level_screen/effects/piece_echo.h"
 #include "level_screen/effects/pop_ups.h"
 #include "level_screen/effects/when_shown.h"
 #include "level_screen/game_ui_manager.h"
@@ -18,16 +19,21 @@ namespace {
 
 using namespace fx;
 
-/// The piece is gone the moment it is matched, so its likeness swells and pops in its place.
+void buildPiecePop(Node& node) {
+    auto& echo = node.add<PieceEcho>();
+    echo.tints = kColourTints;
+    echo.plainTint = kGold;
+    echo.ring = node.add<Flash>(ring(kWhite, 5.8F));
+    const FlashLook swellAndVanish{
+        .sprite = art("glow"), .seconds = 0.2F, .fromSize = Vec2{kCellUnits}, .growth = Ease::InBack, .fadeFrom = 1};
+    echo.likeness = node.add<Flash>(swellAndVanish);
+    echo.crumbs = node.add<ParticleSystem>(debris("drop", {kWhite}, 7, 1.25F));
+    paint(node, {}, {burst("sparkle", {kGold, kWhite}, 4, 1.8F, 2.8F)});
+}
+
 Template colourBurst(size_t slot) {
     const Color tint = kColourTints[slot];
-    const FlashLook likeness{.sprite = inColour("board/treats/", slot),
-                             .seconds = 0.2F,
-                             .fromSize = Vec2{kCellUnits},
-                             .growth = Ease::InBack,
-                             .fadeFrom = 1};
-    return effect(inColour("burst_", slot), {ring(tint, 5.6F), likeness},
-                  {debris("crumb", {tint, blend(tint, kWhite, 0.5F)}, 6, 1.3F)});
+    return effect(inColour("burst_", slot), {ring(tint, 8, 0.45F)}, {burst("star", {tint}, 8, 1.7F, 4.5F)});
 }
 
 /// Two comets that leave the cell at the pace of the sweep, a cell every tenth of a second, over a beam.
@@ -150,8 +156,7 @@ void setBanners(EffectTemplates& templates, float scale, Ref<GameUIManager> gum)
 }
 
 void setPieceEffects(EffectTemplates& templates) {
-    templates.PieceDestroyEffect =
-        effect("PieceDestroyEffect", {glow(kWhite, 5.5F, 0.25F)}, {burst("sparkle", {kGold, kWhite}, 5, 1.7F, 2.8F)});
+    templates.PieceDestroyEffect = {"PieceDestroyEffect", buildPiecePop};
     templates.piece_lanse = colourBurst(0);
     templates.piece_huangse = colourBurst(1);
     templates.piece_lvse = colourBurst(2);
@@ -200,9 +205,9 @@ std::vector<Template> mergeParticles() {
     for (size_t slot = 0; slot < kColourSlots; ++slot) {
         particles.emplace_back(inColour("merge_", slot), [slot](Node& node) {
             FlashLook look{.sprite = art("glow"),
-                           .color = kColourTints[slot],
+                           .color = kColourTints[slot].withAlpha(0.6F),
                            .seconds = 0.7F,
-                           .fromSize = Vec2{6},
+                           .fromSize = Vec2{5},
                            .toSize = Vec2{2},
                            .growth = Ease::Linear,
                            .fadeFrom = 0.8F};

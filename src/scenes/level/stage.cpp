@@ -69,11 +69,11 @@ void addBakerClips(Animator& animator) {
 
     // She is called back at 70% of the jump, so she has landed by then.
     Clip jump{"jump", 1.1F};
-    liftArms(hop(jump, 14, 0.7F).sprites(kHead, glad), {{0, 0}, {0.3F, 70}, {0.7F, 0}});
+    liftArms(hop(jump, 14, 0.7F).sprites(kHead, glad), {{0, 0}, {0.3F, 38}, {0.7F, 0}});
     steer(animator, AnimationConterol::kJump, jump);
 
     Clip win = Clip{"win", 0.7F}.looped();
-    liftArms(hop(win, 12, 1).sprites(kHead, glad), {{0, 40}, {0.5F, 80}, {1, 40}});
+    liftArms(hop(win, 12, 1).sprites(kHead, glad), {{0, 10}, {0.5F, 42}, {1, 10}});
     steer(animator, AnimationConterol::kWin, win);
 
     Clip fail{"fail", 0.8F};
@@ -106,7 +106,7 @@ void addBearClips(Animator& animator) {
 
     Clip attack{"attack", 1};
     hop(attack, 8, 0.7F).sprites(kHead, {{0, figureArt("bear_roar")}});
-    steer(animator, BearAnimationControl::kAttack, liftArms(attack, {{0, 0}, {0.15F, 125}, {0.4F, 125}, {0.65F, 0}}));
+    steer(animator, BearAnimationControl::kAttack, liftArms(attack, {{0, 0}, {0.15F, 72}, {0.4F, 72}, {0.65F, 0}}));
 
     Clip hit{"hit", 0.6F};
     hit.sprites(kHead, {{0, figureArt("bear_hurt")}})

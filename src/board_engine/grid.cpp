@@ -8,9 +8,13 @@ namespace crumb {
 namespace {
 
 /// Straightens the zigzag rows, so that each of a hexagon board's three axes keeps one coordinate constant.
+Cell hexUnsquiggleArray(Cell cell) {
+    return {cell.x, cell.y - cell.x + cell.x / 2};
+}
+
 glm::ivec3 hexGetCalcVector(Cell cell) {
-    const int y = cell.y - cell.x + cell.x / 2;
-    return {cell.x, y, -cell.x - y};
+    const auto [x, y] = hexUnsquiggleArray(cell);
+    return {x, y, -x - y};
 }
 
 }  // namespace

@@ -19,12 +19,14 @@ struct PossibleMove {
     const Axis* line = nullptr;  // null for a combination
 };
 
+bool specialToPosition(Board& neighbour, Board& origin) {
+    return GameManager::canExchange(origin, neighbour) && GameManager::offerCombination(origin, neighbour, false);
+}
+
 Board* findCombinationPartner(Board& cell) {
     if (cell.holds(PieceKind::Normal)) return nullptr;
     for (Board* neighbour : cell.allNeighbourBoards) {
-        if (GameManager::canExchange(cell, *neighbour) && GameManager::offerCombination(cell, *neighbour, false)) {
-            return neighbour;
-        }
+        if (specialToPosition(*neighbour, cell)) return neighbour;
     }
     return nullptr;
 }
@@ -83,9 +85,9 @@ void GameManager::detectPossibleMoves() {
     }
 }
 
-void GameManager::pickSuggestion(Board& picked) {
-    realSuggestedPieces = {picked.piece()->thisPiece};
-    const auto [partner, line] = checkNeighbourMatch(picked);
+void GameManager::pickSuggestion(Board& pickedSuggestion) {
+    realSuggestedPieces = {pickedSuggestion.piece()->thisPiece};
+    const auto [partner, line] = checkNeighbourMatch(pickedSuggestion);
     const bool slanted = line && (line->first == TopLeft || line->first == TopRight);
     if (showPairedSuggestion && !slanted) realSuggestedPieces.push_back(partner->piece()->thisPiece);
 }

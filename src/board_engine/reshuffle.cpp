@@ -84,6 +84,33 @@ Routine flyDouble(const Board* cell, Vec3 from, Vec3 to, bool showPieceAtEnd, Ru
     if (showPieceAtEnd && piece->pd()) piece->show();
 }
 
+void flyAllPieces(bool outward, const RunningEffect& errand) {
+    // Just behind the jar, and so in front of every layer of the board.
+    const Vec3 jar = gm().Refreash->node().child("GuanZi").position() + Vec3{0, 0, 1};
+    for (const Board* cell : gm().board) {
+        const Vec3 place{Vec2{cell->position}, jar.z};
+        gm().start(flyDouble(cell, outward ? jar : place, outward ? place : jar, outward, errand));
+    }
+}
+
+void resetBoardRecover(const RunningEffect& errand) {
+    sounds().resetBoardRecover.play();
+    flyAllPieces(false, errand);
+}
+
+void resetBoardRefreash() {
+    sounds().game_jarin.play();
+    for (const Pair& pair : drawPairs(gm(), true)) {
+        exchangeContents(pair, &Board::resetBoard);
+        for (const Board* cell : pair) hidePiece(*cell);
+    }
+}
+
+void resetBoardRelease(const RunningEffect& errand) {
+    sounds().resetBoardRelease.play();
+    flyAllPieces(true, errand);
+}
+
 }  // namespace
 
 void GameManager::resetBoardAndPosition() {
@@ -93,31 +120,12 @@ void GameManager::resetBoardAndPosition() {
 Routine GameManager::reshuffle() {
     const RunningEffect errand{errands_};
     Refreash->showAnimation();
-    const Node& jar = Refreash->node().child("GuanZi");
-    const auto flyAll = [&](bool outward) {
-        // Just behind the jar, and so in front of every layer of the board.
-        const Vec3 mouth = jar.position() + Vec3{0, 0, 1};
-        for (const Board* cell : board) {
-            const Vec3 place{Vec2{cell->position}, mouth.z};
-            start(flyDouble(cell, outward ? mouth : place, outward ? place : mouth, outward, errand));
-        }
-    };
-
     co_await seconds(kFlyInAt);
-    audioScript->resetBoardRecover.play();
-    flyAll(false);
-
+    resetBoardRecover(errand);
     co_await seconds(kExchangeAt - kFlyInAt);
-    audioScript->game_jarin.play();
-    for (const Pair& pair : drawPairs(*this, true)) {
-        exchangeContents(pair, &Board::resetBoard);
-        for (const Board* cell : pair) hidePiece(*cell);
-    }
-
+    resetBoardRefreash();
     co_await seconds(kFlyOutAt - kExchangeAt);
-    audioScript->resetBoardRelease.play();
-    flyAll(true);
-
+    resetBoardRelease(errand);
     co_await seconds(kEndAt - kFlyOutAt);
     settleFilledCells();
     finishReset();

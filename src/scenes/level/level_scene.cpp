@@ -23,7 +23,7 @@ constexpr float kLevelObjectY = -3.002666F;
 
 // The board's share of the screen, in points from its middle.
 constexpr Vec2 kBoardCentre{0, -56};
-constexpr Vec2 kBoardRoom{464, 464};
+constexpr Vec2 kBoardRoom{454, 460};
 constexpr float kLargestCell = 66;
 
 LevelFile readLevel(int number) {
@@ -43,7 +43,7 @@ GameManager& addController(Node& levelObject, int number) {
     gm.boardType = boardTypeOf(number);
     gm.usingObjectPool = true;
     gm.eliminatePreStartMatch = true;
-    gm.paddingPercentage = 4;
+    gm.paddingPercentage = gm.isHexagon() ? 11 : 4;
     // A column gives way from the bottom up, each cell after the delay, so the defaults would take seconds.
     gm.gravityDelayTime = 0.04F;
     gm.gravityDropSpeed = 0.13F;

@@ -1,0 +1,122 @@
+#include <algorithm>
+
+#include "platform/core/random.h"
+#include "support/test_level.h"
+
+namespace crumb {
+namespace {
+
+TEST(Gravity, PiecesFallSlideAndStop) {
+    struct Case {
+        const char* before;
+        const char* after;
+        bool hexagon = false;
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {"b / g / . / .", ". / . / b / g"},
+             {"b_ / .", "b / ."},
+             {"b:lock / .", "b:lock / ."},
+             {"b / g / # / # / .", ". / b / # / # / g"},
+             {"b / :pit / .", "b / :pit / ."},
+             {"b :block g / y . r", ". :block g / y b r"},
+             {"b :block g / y | . r", "b :block . / y g r"},
+             {"b_ :block g_ / y . r", "b :block g / y . r"},
+             {":block :block / b . / y .", ":block :block / . . / y b"},
+             {"b :block g / y . r", ". :block g / b y r", true},
+         }) {
+        TestLevel level{c.before, {.hexagon = c.hexagon}};
+        EXPECT_EQ(level.picture(), c.after) << c.before;
+    }
+}
+
+TEST(Gravity, EveryDirectionAndRefillModeFillsTheBoard) {
+    for (const Gravity gravity : {Gravity::UP, Gravity::DOWN, Gravity::LEFT, Gravity::RIGHT}) {
+        for (const NewPieceMethod mode : {NewPieceMethod::FallByGravity, NewPieceMethod::Appear}) {
+            for (const bool hexagon : {false, true}) {
+                const auto adjust = [&](LevelScene& scene) {
+                    scene.gm.currentGravity = gravity;
+                    scene.gm.newPieceMode = mode;
+                };
+                TestLevel level{". . . / . L . / . . .", {.hexagon = hexagon, .refill = true, .adjust = adjust}};
+                EXPECT_TRUE(std::ranges::all_of(gm().board, &Board::isFilled)) << level.picture();
+            }
+        }
+    }
+}
+
+TEST(Gravity, PiecesGoWhereGravityPoints) {
+    for (const auto& [gravity, after] : {std::pair{Gravity::UP, Cell{1, 2}},
+                                         {Gravity::DOWN, {1, 0}},
+                                         {Gravity::LEFT, {0, 1}},
+                                         {Gravity::RIGHT, {2, 1}}}) {
+        const auto adjust = [direction = gravity](LevelScene& scene) { scene.gm.currentGravity = direction; };
+        TestLevel level{". . . / . T . / . . .", {.refill = true, .adjust = adjust}};
+        EXPECT_EQ(level.picture(after), "T");
+    }
+}
+
+TEST(Gravity, AnEmptiedCellWaitsAndALongFallIsFaster) {
+    const auto unhurried = [](LevelScene& scene) { static_cast<RefillSettings&>(scene.gm) = {}; };
+    TestLevel level{"b / . / . / . / . / . / .", {.settle = false, .adjust = unhurried}};
+    level.wait(0.25F);
+    EXPECT_EQ(level.picture({0, 6}), "b");
+    level.wait(0.25F);
+    EXPECT_EQ(level.picture({0, 6}), ".");
+    level.wait(0.8F);
+    EXPECT_EQ(level.picture({0, 0}), "b") << "six cells at the plain speed would take 1.5 s";
+}
+
+TEST(Gravity, ACellThatCannotBeFilledDoesNotEndTheNextRefillEarly) {
+    TestLevel level{":block :block . . . . / . :block b b y b", {.refill = true}};
+    level.wait(2);
+    gm().destroyInTime({4, 0}, 0, 0);
+    level.settle();
+    EXPECT_EQ(std::ranges::count_if(gm().board, &Board::isFilled), 8) << level.picture();
+}
+
+/// The walk as plainly as it can be said, asking every hole on the way.
+bool holeWantsPiece(Board& hole) {
+    const auto letsIn = [](Board& cell) {
+        return cell.panel.is(PanelKind::Empty) ? holeWantsPiece(cell) : cell.panel.allowsGravity();
+    };
+    const auto letsOut = [](Board& cell) {
+        return cell.panel.isStealable() && cell.getSubPanelFrom(BoardDirection::Bottom)->allowsGravity();
+    };
+    if (!letsOut(hole)) return false;
+    int count = 0;
+    for (Board* cell : hole.getAllBoardInDirection(BoardDirection::Bottom)) {
+        if (!letsIn(*cell)) break;
+        if (cell->isVacant() && ++count > 0) return true;
+        if (!letsOut(*cell)) break;
+        if (!cell->pnd().hasStartingPiece) --count;
+    }
+    return false;
+}
+
+TEST(Holes, AnswerAsThePlainWalkWould) {
+    constexpr std::array kCells{"#", "#", "#", "#", "#_", ".", ".", "._", "L", "L:lock", ":block"};
+    Random random;
+    std::string drawing;
+    for (int cell = 0; cell < 32 * 9; ++cell)
+        drawing += std::string{cell % 32 == 0 ? " / " : " "} + random.pick(kCells);
+    TestLevel level{drawing, {.settle = false}};
+    for (int round = 0; round < 40; ++round) {
+        for (Board* cell : gm().board) cell->isBeingDelayed = random.range(0, 3) == 0;
+        for (Board* cell : gm().board) {
+            if (!cell->panel.is(PanelKind::Empty)) continue;
+            ASSERT_EQ(cell->panel.allowsGravity(), holeWantsPiece(*cell))
+                << cell->arrayRef.x << "," << cell->arrayRef.y;
+        }
+    }
+}
+
+TEST(Holes, ATallColumnOfThemPassesOnePieceDown) {
+    std::string drawing;
+    for (int hole = 0; hole < 31; ++hole) drawing += "# / ";
+    TestLevel level{drawing + ".", {.refill = true}};
+    EXPECT_TRUE(level.at({0, 0}).isFilled());
+    EXPECT_EQ(std::ranges::count_if(gm().board, &Board::isFilled), 1);
+}
+
+}  // namespace
+}  // namespace crumb

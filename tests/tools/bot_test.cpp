@@ -1,0 +1,81 @@
+#include <sstream>
+
+#include "level_rules/level_file_manager.h"
+#include "playtest/bot/bot_runs.h"
+#include "playtest/bot/choice.h"
+#include "support/test_level.h"
+
+namespace crumb {
+namespace {
+
+using Json = nlohmann::json;
+
+/// A file with a 7 by 7 board on which 12 blue pieces are to be collected.
+std::string writeColourLevel(const std::filesystem::path& folder, int moves) {
+    LevelFile level = LevelFile::blank(7, 7, 5);
+    level.target.isScoreGame = false;
+    level.target.isMaxMovesGame = level.target.isGetTypesGame = level.target.typeEndsGame = true;
+    level.target.allowedMoves = moves;
+    level.target.numToGet[0] = moves > 1 ? 12 : 500;
+    const auto file = folder / fmt::format("{} moves.xml", moves);
+    LevelMapManager::CreateLevelMapXmlFile(level, file);
+    return file;
+}
+
+TEST(BoardScript, PlaysALevelFile) {
+    PlayedGame game;
+    const auto file = game.dataFolder() / "row.xml";
+    LevelMapManager::CreateLevelMapXmlFile(drawLevel("g r g y n / b b y b :rock2 / g g p g p"), file);
+    const Json level = game.script("level " + file.string() + "\nwait 3\nsettle\nswap 3 1 2 1\nsettle\nstate")["level"];
+    EXPECT_EQ(level["state"], "GameActive");
+    EXPECT_EQ(level["score"], 96);
+    EXPECT_EQ(level["moves"], 1);
+    EXPECT_EQ(level["won"], false);
+    EXPECT_EQ(level["cells"][0][2]["piece"], -1);
+    EXPECT_EQ(level["cells"][1][1], (Json{{"piece", 0}, {"colour", 3}, {"panel", 0}, {"durability", 0}}));
+    EXPECT_EQ(level["cells"][4][1]["panel"], 4);
+    EXPECT_THROW(game.script("swap 4 0 5 0"), std::runtime_error);
+    EXPECT_THROW(game.script("level 999"), std::runtime_error);
+}
+
+TEST(Bot, PrefersTheMoveThatServesTheGoal) {
+    struct Case {
+        const char* goalSide;
+        void (*goal)(LevelTarget&);
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {"g g y g n", [](LevelTarget& t) { t.isGetTypesGame = true, t.numToGet[2] = 9; }},
+             {"g:shade g y g n", [](LevelTarget& t) { t.isClearShadedGame = true; }},
+             {":tree g g y g", [](LevelTarget& t) { t.isChristmasTreeGame = true; }},
+             {"L g g y g", [](LevelTarget& t) { t.isLollipopGame = true, t.lollipopNeed = 1; }},
+             {":cjelly3 g g y g", [](LevelTarget& t) { t.isColorJellyGame = true, t.needColorJelly = 1; }},
+             {"g g! y g n", [](LevelTarget& t) { t.BoomMoves = 2; }},
+         }) {
+        // The other move lies lower, which the bot likes when all else is equal.
+        TestLevel level{fmt::format("{} / :pit :pit :pit :pit :pit / :pit :pit :pit :pit :pit / b b r b p", c.goalSide),
+                        {.edit = [&](LevelFile& file) { c.goal(file.target); }}};
+        EXPECT_EQ(chooseSwap()->from.y, 3) << c.goalSide;
+    }
+}
+
+TEST(Bot, ReportsEachRunInOrderAndTheSameSeedPlaysTheSame) {
+    const TemporaryFolder folder;
+    const std::string easy = writeColourLevel(folder.path(), 25);
+    const BotRuns request{.levels = {easy, writeColourLevel(folder.path(), 1), "999", easy}, .runs = 2, .jobs = 2};
+    std::stringstream out;
+    EXPECT_THROW(playBotRuns(request, {.dataFolder = {}, .seed = 7}, out), std::runtime_error);
+
+    std::vector<Json> runs;
+    for (std::string line; std::getline(out, line);) runs.push_back(Json::parse(line));
+    ASSERT_EQ(runs.size(), 8U);
+    EXPECT_EQ(runs[0]["result"], "won");
+    EXPECT_GT(runs[0]["stars"], 0);
+    EXPECT_EQ(runs[1]["seed"], 8);
+    EXPECT_EQ(runs[2]["result"], "lost");
+    EXPECT_EQ(runs[4]["result"], "fault");
+    EXPECT_EQ(runs[4]["level"], 999);
+    for (const auto* field : {"score", "moves", "game_seconds"}) EXPECT_EQ(runs[0][field], runs[6][field]);
+}
+
+}  // namespace
+}  // namespace crumb

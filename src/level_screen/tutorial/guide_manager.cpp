@@ -1,0 +1,117 @@
+#include "level_screen/tutorial/guide_manager.h"
+
+#include "board_engine/game_manager.h"
+#include "level_screen/tutorial/lifted_cells.h"
+#include "player_data/game_data_manager.h"
+
+namespace crumb {
+namespace {
+
+constexpr float kTickSeconds = 0.2F;
+constexpr float kBetweenStepsSeconds = 1;
+constexpr float kHandSeconds = 0.8F;
+
+bool isStep(int level, int step) {
+    return Guidedata::current_level + 1 == level && Guidedata::current_guide_level + 1 == step;
+}
+
+Board& cellOf(GuideCell cell) {
+    return gm().iBoard({cell.x, cell.y});
+}
+
+}  // namespace
+
+void GuideManager::initData() {
+    Guidedata::current_level = Guidedata::current_guide_level = 0;
+    Guidedata::guide_state = Guidedata::guide_change_nextstate = false;
+    Guidedata::guide_state_wait = Guidedata::guide_state_waiting = false;
+}
+
+void GuideManager::onStart() {
+    initData();
+    Guidedata::current_level = playerData().getLevelNumber() - 1;
+    if (GuideTypeData::level_have_guide(Guidedata::current_level) == GuideType::Guide_null) return;
+    Guidedata::guide_state = true;
+    loop_ = start(GuideUpdate());
+}
+
+void GuideManager::onUpdate() {
+    if (!shown_) return;
+    if (gm().gameState != GameState::GameActive) return ShowNextGuide();
+    // Pieces may still be falling into the step's cells.
+    resetBoardSortLayer(shown_, kLiftedOrder);
+    const auto& swap = shown_->swap;
+    const bool awaitsSwap = swap && !Guidedata::guide_state_wait && gm().isAtRest();
+    if (awaitsSwap && !GameManager::canExchange(cellOf(swap->a), cellOf(swap->b))) offerNextButton();
+}
+
+void GuideManager::ShowNextGuide() {
+    Guidedata::guide_state_wait = true;
+}
+
+Routine GuideManager::GuideUpdate() {
+    while (true) {
+        co_await seconds(kTickSeconds);
+        if (std::exchange(Guidedata::guide_change_nextstate, false)) {
+            if (Guidedata::guide_and_level >= Guidedata::current_level) co_return initData();
+            gm().isCheckingPossibleMoves = true;
+            ChangeToGameLayer();
+        }
+        if (std::exchange(Guidedata::guide_state_wait, false)) {
+            Guidedata::guide_state_waiting = true;
+            start(guideWaitTime());
+        }
+    }
+}
+
+Routine GuideManager::guideWaitTime() {
+    HideAllSprite();
+    co_await seconds(kBetweenStepsSeconds);
+    const bool another = GuideTypeData::step(Guidedata::current_level, ++Guidedata::current_guide_level) != nullptr;
+    if (!another || gm().gameState != GameState::GameActive) co_return finish();
+    Guidedata::guide_state_waiting = false;
+    Guidedata::guide_change_nextstate = true;
+}
+
+void GuideManager::finish() {
+    Guidedata::guide_state = false;
+    gm().isCheckingPossibleMoves = false;
+    if (Guidedata::guide_and_level < Guidedata::current_level) playerData().ChangeGuideLevelgameL(Guidedata::current_level);
+    loop_.stop();
+}
+
+void GuideManager::ChangeToGameLayer() {
+    shown_ = GuideTypeData::step(Guidedata::current_level, Guidedata::current_guide_level);
+    const TextBox& text = textBox();
+    for (const auto& part : {obj_bg, obj_topbg, text.box}) part->setActive(true);
+    text.label->text = shown_->text;
+    obj_nextbutton->at(text.nextButtonAt);
+    resetBoardSortLayer(shown_, kLiftedOrder);
+    shown_->swap ? pointAt(*shown_->swap) : offerNextButton();
+}
+
+const GuideManager::TextBox& GuideManager::textBox() const {
+    if (isStep(10, 3)) return obj_showlabelSprite_10_3;
+    return isStep(15, 1) ? obj_showlabelSprite_15_1 : obj_showlabelSprite;
+}
+
+void GuideManager::pointAt(const GuideSwap& swap) const {
+    const auto centreOf = [](GuideCell cell) { return Vec3{Vec2{cellOf(cell).position}, 0}; };
+    obj_thumb->setActive(true);
+    obj_thumb->setPosition(centreOf(swap.a));
+    moveTo(*obj_thumb, centreOf(swap.b), kHandSeconds).ease(Ease::InOutCubic).loop(Loop::Restart);
+}
+
+void GuideManager::offerNextButton() const {
+    obj_thumb->setActive(false);
+    obj_nextbutton->setActive(true);
+}
+
+void GuideManager::HideAllSprite() {
+    shown_ = nullptr;
+    resetBoardSortLayer(nullptr, 0);
+    obj_thumb->cancelTweens();
+    for (const auto& part : {obj_bg, obj_topbg, obj_thumb, obj_nextbutton, textBox().box}) part->setActive(false);
+}
+
+}  // namespace crumb

@@ -1,0 +1,49 @@
+// The step-by-step tutorial of a level. It never moves a piece: it publishes its step in `Guidedata`, where the board
+// and the boosters read what they may accept.
+#pragma once
+
+#include "platform/draw/label.h"
+#include "player_data/guide_type_data.h"
+
+namespace crumb {
+
+class GuideManager final : public Component {
+public:
+    struct TextBox {
+        Ref<Node> box;
+        Ref<Label> label;
+        Vec2 nextButtonAt{0};
+    };
+
+    /// The dim layers lie between the board's order and this one.
+    static constexpr int kLiftedOrder = 2;
+
+    Ref<Node> obj_bg, obj_topbg;
+    Ref<Node> obj_thumb;  ///< On the board's layer.
+    Ref<Node> obj_nextbutton;
+    TextBox obj_showlabelSprite;
+    TextBox obj_showlabelSprite_10_3;
+    TextBox obj_showlabelSprite_15_1;
+
+    static void ShowNextGuide();
+
+protected:
+    void onStart() override;
+    void onUpdate() override;
+
+private:
+    static void initData();
+    Routine GuideUpdate();
+    Routine guideWaitTime();
+    void finish();
+    void ChangeToGameLayer();
+    const TextBox& textBox() const;
+    void pointAt(const GuideSwap& swap) const;
+    void offerNextButton() const;
+    void HideAllSprite();
+
+    const GuideStep* shown_ = nullptr;
+    RoutineHandle loop_;
+};
+
+}  // namespace crumb

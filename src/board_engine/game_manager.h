@@ -214,7 +214,8 @@ private:
     float currentSize_ = 0;
     float drop_sound_play_time_ = 0;
     RoutineHandle hint_;
-    EffectCounter errands_;  // timed destructions and shuffles under way
+    int fruitlessReshuffles_ = 0;  ///< Since the board last had a move.
+    EffectCounter errands_;        // timed destructions and shuffles under way
 };
 
 }  // namespace crumb

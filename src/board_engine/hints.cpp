@@ -75,13 +75,18 @@ void GameManager::detectPossibleMoves() {
     std::vector<Board*> suggestedBoards;
     std::ranges::copy_if(board, std::back_inserter(suggestedBoards),
                          [](Board* cell) { return checkNeighbourMatch(*cell).partner != nullptr; });
-    if (suggestedBoards.empty()) {
+    // Chocolate or rocks can leave a board that no reshuffle will help, and the jar would shake for ever.
+    constexpr int kMostReshuffles = 12;
+    if (!suggestedBoards.empty()) {
+        fruitlessReshuffles_ = 0;
+        pickSuggestion(*playRandom().pick(suggestedBoards));
+        hint_ = start(suggestPiece());
+    } else if (fruitlessReshuffles_++ < kMostReshuffles) {
         checkedPossibleMove = false;
         isCheckingPossibleMoves = true;
         resetBoardAndPosition();
     } else {
-        pickSuggestion(*playRandom().pick(suggestedBoards));
-        hint_ = start(suggestPiece());
+        rules->gameOver();
     }
 }
 

@@ -20,6 +20,8 @@ public:
     virtual int movesLeft() const = 0;
     /// A move has just been counted; the kinds hear of it next.
     virtual void onMoveCounted() = 0;
+    /// Starts the end sequence, unless it is running already.
+    virtual void gameOver() = 0;
     /// Brings the goal counters on the screen up to date.
     virtual void UpdateUICountLabel() = 0;
 

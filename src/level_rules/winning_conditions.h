@@ -46,8 +46,7 @@ public:
     void UpdateUICountLabel() override;
 
     // ---- level_end.cpp
-    /// Starts the end sequence, unless it is running already.
-    void gameOver();
+    void gameOver() override;
     /// Ends the level for good and shows the result.
     void noBuyMoves();
 

@@ -178,6 +178,12 @@ TEST(LevelEnd, TheVerdictWaitsForWhatTheLastMoveSetOff) {
     EXPECT_EQ(levelScreen().starStatus, 3);
 }
 
+TEST(LevelEnd, ABoardThatNoReshuffleCanHelpIsLost) {
+    TestLevel level{"b y g r",
+                    with([](LevelTarget& target) { askForBlues(target, 3); }, {.search = true, .settle = false})};
+    EXPECT_EQ(outcome(level), Outcome::Lost);
+}
+
 TEST(LevelEnd, NoMoveCanBeMadeAfterTheLast) {
     TestLevel level{kOneMove, with([](LevelTarget& target) {
                         askForBlues(target, 9);

@@ -32,7 +32,11 @@ void checkList(std::string_view name, const PanelList& list, PanelKind kind) {
     require(std::ranges::all_of(list, [kind](const BoardPanel* panel) { return panel->findLayer(kind); }), name);
 }
 
-/// Looks at the rules' lists once after every move.
+long layersLeft(PanelKind kind) {
+    return std::ranges::count_if(gm().board, [kind](const Board* cell) { return cell->panel.findLayer(kind); });
+}
+
+/// Looks at the rules' lists and counters once after every move.
 class ListWatch final : public Component {
     void onUpdate() override {
         if (gm().moves == checkedMove_ || !gm().isAtRest()) return;
@@ -47,9 +51,21 @@ class ListWatch final : public Component {
         checkList("flowerList", wc().flowerList, PanelKind::Flower);
         checkList("ColorJellyList", wc().ColorJellyList, PanelKind::ColorJelly);
         if (wc().isClearShadedGame) checkList("shadeList", wc().shadeList, PanelKind::Shaded);
+
+        checkCount("needColorJelly", wc().needColorJelly, PanelKind::ColorJelly);
+        checkCount("randomMonsterNeed", wc().randomMonsterNeed, PanelKind::RandomMonster);
+        checkCount("christmasTreeRequiredNeed", wc().christmasTreeRequiredNeed, PanelKind::ChristmasTree);
+        if (wc().isClearShadedGame) checkCount("shadesRequiredNeed", wc().shadesRequiredNeed, PanelKind::Shaded);
+    }
+
+    /// While a goal is open, it falls by one for each layer that goes.
+    void checkCount(std::string_view name, int need, PanelKind kind) {
+        const long spare = layersLeft(kind) - need;
+        require(spare == spareLayers_.try_emplace(kind, spare).first->second || need <= 0, name);
     }
 
     int checkedMove_ = -1;
+    std::map<PanelKind, long> spareLayers_;
 };
 
 using RandomLevel = testing::TestWithParam<int>;

@@ -40,8 +40,8 @@ constexpr std::array<GoalIdea, 15> kGoals{{{"'", "'"},
                                            {"silver", "$"},
                                            {"chocolate", "C"}}};
 
-/// The top rows stay plain, so that there is always room for a move.
-constexpr int kOpenRows = 3;
+/// The top stays plain, so that pieces can come in.
+constexpr int kOpenRows = 1;
 
 class Draft {
 public:
@@ -54,7 +54,7 @@ public:
         chooseGoals();
         addFixtures();
         const Words ideas = split(kCells, " ");
-        for (int kinds = random_.range(2, 9); kinds > 0; --kinds) scatter(random_.pick(ideas), random_.range(1, 4));
+        for (int kinds = random_.range(2, 12); kinds > 0; --kinds) scatter(random_.pick(ideas), random_.range(1, 4));
         std::string text = settings_ + "\n";
         for (int y = height_ - 1; y >= 0; --y) text += writeRow(y);
         return text;
@@ -85,6 +85,8 @@ private:
     }
 
     void chooseGoals() {
+        // Out of reach, so that the level is played to its limit.
+        if (oneIn(2)) settings_ += coloured("; goals ' 500");
         for (int goals = random_.range(1, 5); goals > 0; --goals) {
             const GoalIdea& idea = random_.pick(kGoals);
             const int count = random_.range(1, 4);

@@ -1,3 +1,12 @@
+#include <numeric>
+
+#include "platform/draw/painter.h"
+#include "platform/render/snapshot.h"
+#include "platform/widgets/button.h"
+#include "player_data/guide_type_data.h"
+#include "player_data/guidedata.h"
+#include "playtest/bot/choice.h"
+#include "playtest/level_play.h"
 #include "process.h"
 #include "support/played_game.h"
 
@@ -7,6 +16,27 @@
 
 namespace crumb {
 namespace {
+
+/// The colours of every eighth pixel of a 480x800 picture.
+using Glance = std::vector<unsigned long>;
+
+Glance glanceAt(const std::function<unsigned long(int, int)>& pixel) {
+    Glance colours;
+    for (int y = 0; y < 800; y += 8) {
+        for (int x = 0; x < 480; x += 8) colours.push_back(pixel(x, y) & 0xffffffU);
+    }
+    return colours;
+}
+
+/// The share of the two that differs by more than rounding.
+double differenceOf(const Glance& a, const Glance& b) {
+    const auto differ = [](unsigned long one, unsigned long other) {
+        return std::ranges::any_of(std::array{0, 8, 16}, [=](int shift) {
+            return std::abs(static_cast<int>(one >> shift & 0xffU) - static_cast<int>(other >> shift & 0xffU)) > 16;
+        });
+    };
+    return std::inner_product(a.begin(), a.end(), b.begin(), 0.0, std::plus{}, differ) / static_cast<double>(a.size());
+}
 
 /// A screen of its own for a program, without a window manager.
 class VirtualScreen {
@@ -45,6 +75,33 @@ public:
         return colours.size();
     }
 
+    Glance glance(Window window) const {
+        XImage* image = XGetImage(display_, window, 0, 0, 480, 800, AllPlanes, ZPixmap);
+        Glance colours = glanceAt([image](int x, int y) { return XGetPixel(image, x, y); });
+        XDestroyImage(image);
+        return colours;
+    }
+
+    /// 0 when none shows in time.
+    Window findGameWindow() const {
+        std::string id;
+        const bool found = eventually([&] {
+            return !(id = xdotool({"search", "--onlyvisible", "--name", "^Crumbtrail$"})).empty();
+        });
+        return found ? std::stoul(id) : 0;
+    }
+
+    /// Presses at one point of a 480x800 window and lets go at another.
+    void stroke(Window window, Vec2 from, Vec2 to) const {
+        const auto pointAt = [&](Vec2 point, const char* action) {
+            const glm::ivec2 pixel{point.x, kScreenSize.y - point.y};
+            xdotool({"mousemove", "--window", std::to_string(window), std::to_string(pixel.x), std::to_string(pixel.y),
+                     action, "1"});
+        };
+        pointAt(from, "mousedown");
+        pointAt(to, "mouseup");
+    }
+
     /// What a window manager sends for the close button.
     void close(Window window) const {
         XEvent event{};
@@ -73,17 +130,14 @@ TEST(Window, FitsASmallScreenShowsTheGameResizesAndClosesCleanly) {
     Process game{{"-u", "WAYLAND_DISPLAY", screen.variable(), "SDL_AUDIODRIVER=none",
                   "LSAN_OPTIONS=suppressions=" + knownLeaks, programPath("crumbtrail"), "--data-dir", data.path()}};
 
-    std::string id;
-    ASSERT_TRUE(eventually([&] {
-        return !(id = screen.xdotool({"search", "--onlyvisible", "--name", "^Crumbtrail$"})).empty();
-    })) << game.errors();
-    const Window window = std::stoul(id);
+    const Window window = screen.findGameWindow();
+    ASSERT_NE(window, 0U) << game.errors();
     const glm::ivec2 size = screen.sizeOf(window);
     EXPECT_THAT(size.y, testing::AllOf(testing::Gt(500), testing::Lt(600)));
     EXPECT_NEAR(size.x, size.y * 0.6, 1);
     EXPECT_TRUE(eventually([&] { return screen.coloursIn(window, 0, size.x) > kColoursOfAPicture; }));
 
-    id = std::to_string(window);
+    const std::string id = std::to_string(window);
     screen.xdotool({"windowmove", id, "0", "0", "windowsize", "--sync", id, "900", "500"});
     EXPECT_TRUE(eventually([&] {
         return screen.coloursIn(window, 0, 300) == 1 && screen.coloursIn(window, 300, 300) > kColoursOfAPicture &&
@@ -93,6 +147,82 @@ TEST(Window, FitsASmallScreenShowsTheGameResizesAndClosesCleanly) {
     screen.close(window);
     EXPECT_EQ(game.exitStatus(), 0) << game.errors();
     EXPECT_THAT(readFile(data.path() / "crumbtrail.log").value(), testing::HasSubstr("the game is silent"));
+}
+
+/// What the player sees at one point of the road, and what the finger does there.
+struct Station {
+    std::string name;
+    Glance look;
+    Vec2 from;
+    Vec2 to;
+};
+
+Glance headlessLook() {
+    Snapshot picture;
+    picture.draw(Painter::paintWorld());
+    return glanceAt([&picture](int x, int y) { return picture.pixel(x, y); });
+}
+
+Swap firstSwap() {
+    if (!Guidedata::guide_state) return chooseSwap().value();
+    const GuideSwap guided = GuideTypeData::step(0, 0)->swap.value();
+    return {{guided.a.x, guided.a.y}, {guided.b.x, guided.b.y}};
+}
+
+/// The same seed gives the same game, so a headless walk tells what the window must show and where to press.
+std::vector<Station> rehearseRoad() {
+    PlayedGame game{{.dataFolder = {}, .seed = 7}};
+    std::vector<Station> road;
+    for (const char* button : {"PlayButton", "RoomPlayButton", "Reward", "CLoseLayer", "1", "PlayGame"}) {
+        game.waitFor(button, [button] { return Button::findTappable(button) != nullptr; });
+        game.wait(1.5F);
+        const Vec2 place = Button::findTappable(button)->screenCentre();
+        road.push_back({button, headlessLook(), place, place});
+        game.tap(button);
+    }
+    game.waitFor("the level", isLevelOpen);
+    settle(game);
+    game.wait(2);
+    const Swap swap = firstSwap();
+    road.push_back({"the board", headlessLook(), placeOfCell(swap.from), placeOfCell(swap.to)});
+    dragPiece(game, swap.from, swap.to);
+    settle(game);
+    road.push_back({"the board after the swap", headlessLook(), {}, {}});
+    return road;
+}
+
+TEST(Window, TheMouseWalksFromTheFirstLaunchToTheFirstSwap) {
+    // Twinkles, bobbing and breathing are caught at other moments than in the rehearsal.
+    constexpr double kIdleMotion = 0.04;
+    const std::vector<Station> road = rehearseRoad();
+    const VirtualScreen screen{"800x1000"};
+    const TemporaryFolder data;
+    Process game{{"-u", "WAYLAND_DISPLAY", screen.variable(), "SDL_AUDIODRIVER=none", programPath("crumbtrail"),
+                  "--data-dir", data.path(), "--seed=7"}};
+    const Window window = screen.findGameWindow();
+    ASSERT_NE(window, 0U) << game.errors();
+    screen.xdotool(
+        {"windowmove", std::to_string(window), "0", "0", "windowsize", std::to_string(window), "480", "800"});
+    ASSERT_TRUE(eventually([&] { return screen.sizeOf(window) == glm::ivec2{480, 800}; }));
+
+    // A press that comes a moment early is lost, so it is repeated; but not at once, or it might land on whatever the
+    // first one uncovers.
+    constexpr int kGlancesBetweenPresses = 200;
+    for (std::size_t i = 0; i + 1 < road.size(); ++i) {
+        int glances = 0;
+        ASSERT_TRUE(eventually([&] {
+            const Glance now = screen.glance(window);
+            const double fromHere = differenceOf(now, road[i].look);
+            if (glances > 0 && differenceOf(now, road[i + 1].look) < fromHere) return true;
+            if (fromHere < kIdleMotion && glances++ % kGlancesBetweenPresses == 0) {
+                screen.stroke(window, road[i].from, road[i].to);
+            }
+            return false;
+        })) << "from "
+            << road[i].name << " to " << road[i + 1].name;
+    }
+    screen.close(window);
+    EXPECT_EQ(game.exitStatus(), 0) << game.errors();
 }
 
 }  // namespace

@@ -78,6 +78,8 @@ void PanelPlay::PlayGame() {
         showLivesPanel();
         return;
     }
+    // A player who goes from level to level by "next" taps none, and would leave the map's focus far behind.
+    GameData::current_lv = level;
     leaving_ = start(leave([] { world().loadScene("GameScene"); }));
 }
 

@@ -1,0 +1,88 @@
+#include "map_scene/panels/panel_daily_reward.h"
+#include "map_test_support.h"
+
+namespace crumb {
+namespace {
+
+constexpr int kDay = 86400;
+
+/// Starts the game anew some days later. False when no reward is offered.
+bool claimAfter(PlayedGame& game, int days) {
+    game.restart();
+    WallClock::advance(days * kDay);
+    enterMapFromMenu(game);
+    if (!Driver::shown("PanelDailyReward")) return false;
+    game.script("tap Reward\ntap CLoseLayer");
+    return true;
+}
+
+TEST(DailyReward, AWeekAcrossTheNewYearPaysAllSevenGiftsAndStartsAgain) {
+    for (const int year : {2024, 2025}) {
+        PlayedGame game;
+        WallClock::set(
+            static_cast<double>(LocalTime{.year = year, .month = 12, .day = 29, .hour = 12}.toUnixSeconds()));
+        for (int day = 1; day <= kRewardDays; ++day) {
+            ASSERT_TRUE(claimAfter(game, 1));
+            ASSERT_EQ(playerData().GetTotalRewardDays(), day);
+        }
+        EXPECT_EQ(Commondata::coin_count, 200 + 500 + 2500);
+        EXPECT_TRUE(claimAfter(game, 0));
+        EXPECT_EQ(playerData().GetTotalRewardDays(), 1);
+        EXPECT_FALSE(playerData().GetDayReward(1));
+    }
+}
+
+TEST(DailyReward, DaysTwoToSixEachPayTheirBooster) {
+    PlayedGame game;
+    claimAfter(game, 0);
+    for (const int* stock :
+         {&PropertyData::property_num_ref, &PropertyData::property_num_one, &PropertyData::property_num_nine,
+          &PropertyData::property_num_h, &PropertyData::property_num_v}) {
+        const int before = *stock;
+        claimAfter(game, 1);
+        EXPECT_EQ(*stock, before + 1);
+    }
+}
+
+TEST(DailyReward, IsOfferedOnceADayAndAMissedDayBreaksTheStreak) {
+    PlayedGame game;
+    EXPECT_TRUE(claimAfter(game, 0));
+    EXPECT_TRUE(claimAfter(game, 1));
+    EXPECT_FALSE(claimAfter(game, 0));
+    EXPECT_FALSE(GameData::isPanelOpen);
+
+    EXPECT_TRUE(claimAfter(game, 2));
+    EXPECT_EQ(playerData().GetTotalRewardDays(), 1);
+    EXPECT_FALSE(playerData().GetDayReward(1));
+}
+
+TEST(DailyReward, TheSeventhGiftIsPaidOnceHoweverOftenItIsAskedFor) {
+    PlayedGame game;
+    const LocalTime today = WallClock::local();
+    Prefs::setInt("rewardData_days", 6);
+    Prefs::setInt("rewardData_year", today.year);
+    Prefs::setInt("rewardData_day", today.dayOfYear - 1);
+    enterMapFromMenu(game);
+    auto& popup = PlayedGame::the<PanelDailyReward>();
+    popup.Reward();
+    popup.Reward();
+    popup.rewardBtn->setActive(true);
+    popup.Reward();
+    EXPECT_EQ(Commondata::coin_count, 200 + 2500);
+}
+
+TEST(DailyReward, TheCheckboxSwitchesTheReminder) {
+    PlayedGame game;
+    enterMapFromMenu(game);
+    EXPECT_FALSE(Driver::shown("CkbSprite"));
+    for (const int on : {1, 0}) {
+        game.tap("ReNotification");
+        EXPECT_EQ(Driver::shown("CkbSprite") != nullptr, on == 1);
+        EXPECT_EQ(Prefs::getInt("notificationIsClicked"), on);
+        EXPECT_EQ(Prefs::getInt("HasDailyRewardNotifi"), on);
+    }
+}
+
+}  // namespace
+
+}  // namespace crumb

@@ -3,6 +3,7 @@
 
 #include "board_engine/game_manager.h"
 #include "level_rules/winning_conditions.h"
+#include "platform/core/game_time.h"
 #include "platform/core/random.h"
 
 namespace crumb {
@@ -17,9 +18,13 @@ constexpr float kQuickFiringSeconds = 0.15F;
 constexpr float kResultSeconds = 0.1F;
 
 // Coins are fired like specials, and what is fired can be replaced by more coins and specials without end.
-constexpr int kPatientFirings = 20;
-constexpr int kFiringsWithCoins = 40;
-constexpr int kMostFirings = 200;
+// So, counted from the first firing, the celebration first hurries and drops no more coins, and then stops.
+constexpr double kPatientSeconds = 10;
+constexpr double kMostFiringSeconds = 20;
+
+bool hasPassed(const std::optional<double>& since, double duration) {
+    return since && gameTime().now - *since >= duration;
+}
 
 }  // namespace
 
@@ -101,14 +106,14 @@ Routine WinningConditions::fireOneByOne() {
     while (hasRemainingSpecials()) {
         popASpecialPiece();
         co_await seconds(1.5F * refillStep);
-        if (leftoversFired_ >= kPatientFirings) co_await fireQuickly();
+        if (hasPassed(firstFiring_, kPatientSeconds)) co_await fireQuickly();
         co_await awaitRest();
     }
 }
 
 bool WinningConditions::hasRemainingSpecials() {
     specialLeftOvers_.clear();
-    if (leftoversFired_ >= kMostFirings) return false;
+    if (hasPassed(firstFiring_, kMostFiringSeconds)) return false;
     for (Board* cell : gm->board) {
         const PieceDefinition* kind = cell->pd();
         const bool fires = kind && kind->kind != PieceKind::Normal && kind->isDestructible && !kind->ignorePopSpecial;
@@ -118,7 +123,8 @@ bool WinningConditions::hasRemainingSpecials() {
 }
 
 void WinningConditions::popASpecialPiece() {
-    if (++leftoversFired_ >= kFiringsWithCoins) CanDropCoin = false;
+    if (!firstFiring_) firstFiring_ = gameTime().now;
+    if (hasPassed(firstFiring_, kPatientSeconds)) CanDropCoin = false;
     playRandom().pick(specialLeftOvers_)->forceDestroyBox();
     gm->unsettle();
 }

@@ -178,7 +178,7 @@ private:
     RoutineHandle timer_;
     RoutineHandle checks_;
     std::vector<Board*> specialLeftOvers_;
-    int leftoversFired_ = 0;
+    std::optional<double> firstFiring_;  ///< In game time.
     int treasureSpawned_ = 0;
     std::vector<int> releaseMonsterNum_;  ///< Freed snow monsters whose release has not begun to clear.
     int releasesUnderWay_ = 0;

@@ -7,6 +7,7 @@
 #include "platform/app/window.h"
 #include "platform/audio/mixer.h"
 #include "platform/core/game_time.h"
+#include "platform/core/log.h"
 #include "platform/draw/painter.h"
 #include "platform/input/input.h"
 #include "platform/system/host.h"
@@ -52,6 +53,7 @@ Desktop::~Desktop() = default;
 
 void Desktop::run() {
     window_->show(Painter::paintWorld());
+    logInfo("The first picture is up");
     // Finding the sound device can take a while, which the first picture should not wait for.
     mixer().open();
 

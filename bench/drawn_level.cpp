@@ -1,5 +1,6 @@
 // What a level costs when it is drawn without a GPU at 480x800: its dearest frames, its opening, and its memory.
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -37,7 +38,8 @@ void boardClearingCascade(benchmark::State& state) {
     std::vector<double> frames;
     std::uint64_t seed = 0;
     for ([[maybe_unused]] auto cascade : state) {
-        TestLevel level{fourRows + " / ? ? ? ? @ @ ? ? ? / " + fourRows, {.refill = true, .colours = 5, .seed = ++seed}};
+        TestLevel level{fourRows + " / ? ? ? ? @ @ ? ? ? / " + fourRows,
+                        {.refill = true, .colours = 5, .seed = ++seed}};
         Snapshot screen;
         drawnFrame(level, screen);
         level.swap({4, 4}, {5, 4});

@@ -13,6 +13,7 @@ using testing::ElementsAre;
 TEST(Win, IsSavedWithItsStarsScoreAndCoins) {
     ScreenLevel game;
     Prefs::setInt("global_item_level_num", 9);
+    Prefs::setInt("GuideDatas_guide_level", 9);
     game.play(ScreenLevel::easy(), 10);
     game.until("GameWinPanel");
     const auto score = static_cast<int>(gm().score);

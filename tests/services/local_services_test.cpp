@@ -125,14 +125,36 @@ TEST(AdStandIn, ShowsABannerACardAndAVideoOverTheScene) {
     EXPECT_TRUE(ads().IsRewardFinished);
 }
 
+TEST(Stubs, APurchaseSellsNothingAndItsPanelWaitsForAStore) {
+    PlayedGame game;
+    PurchasesManager::isClose = true;
+    game.loadScene([](Node& scene) { scene.add<PurchasesManager>().panel_loading = scene.addChild("loading"); });
+    auto& purchases = game.the<PurchasesManager>();
+    Commondata::pause = true;
+    purchases.BuyDemonds(1);
+    game.step();
+    EXPECT_EQ(Commondata::coin_count, 0);
+    EXPECT_TRUE(purchases.panel_loading->activeSelf());
+
+    PurchasesManager::isClose = true;
+    purchases.gameContinue();
+    game.step();
+    EXPECT_FALSE(purchases.panel_loading->activeSelf());
+    EXPECT_FALSE(Commondata::pause);
+}
+
 TEST(Stubs, SignInPanelsHideAndTheChaseLightRuns) {
     PlayedGame game;
     game.loadScene([](Node& scene) {
         scene.addChild("signIn").add<GoogleLogin>();
+        scene.addChild("otherSignIn").add<IOSManager>();
+        scene.addChild("storage").add<iCloudManagerEdit>();
         auto& light = scene.add<PurchasesShowControl>();
         for (int i = 0; i < 8; ++i) light.image_list.emplace_back(scene.addChild("lamp").add<Image>());
     });
     EXPECT_FALSE(world().find("signIn")->activeSelf());
+    EXPECT_FALSE(world().find("otherSignIn")->activeSelf());
+    EXPECT_TRUE(world().find("storage")->activeSelf());
 
     auto& light = game.the<PurchasesShowControl>();
     const auto lit = [&] {

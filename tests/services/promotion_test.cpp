@@ -62,6 +62,12 @@ TEST_F(Promotion, OnANewDayOnlyAGreaterVersionReplacesTheList) {
     EXPECT_THAT(cachedPictures(), ElementsAre("y.png"));
 }
 
+TEST_F(Promotion, ANewListOfOneGameGetsItsPicture) {
+    launch(0);
+    server.on("GET /promo", listOf(2, "x"));
+    EXPECT_EQ(launch(24 * kHour), "Game x");
+}
+
 TEST_F(Promotion, ItsButtonShowsEachGameOnceARun) {
     launch(0);
     for (const char* title : {"Game a", "Game b"}) {

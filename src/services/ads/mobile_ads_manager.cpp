@@ -31,6 +31,9 @@ std::function<void()> logging(const char* callback) {
 }  // namespace
 
 void MobileAdsManager::setUp() {
+    BannerId = settings().bannerAdId;
+    InterstitalId = settings().interstitialAdId;
+    RewardAdId = settings().rewardAdId;
     displayNetwork_ = makeDisplayAdNetwork();
     videoNetwork_ = makeVideoAdNetwork();
 }
@@ -42,8 +45,8 @@ void MobileAdsManager::onStart() {
 }
 
 void MobileAdsManager::onUpdate() {
-    if (std::exchange(interstitial_.closed, false)) InterstitialClosed.raise();
-    if (std::exchange(rewarded_.closed, false)) RewardAdClosed.raise();
+    if (std::exchange(interstitial.closed, false)) InterstitialClosed.raise();
+    if (std::exchange(rewardedAd.closed, false)) RewardAdClosed.raise();
 }
 
 std::function<void()> MobileAdsManager::onMainThread(std::function<void()> handle) {
@@ -64,31 +67,31 @@ bool MobileAdsManager::gateIsOpen(int delayDays) const {
 }
 
 void MobileAdsManager::ShowBannerAds() {
-    showBannerDown_ = true;
-    if (bannerView_) {
-        bannerView_->show();
+    showBannerDown = true;
+    if (bannerView) {
+        bannerView->show();
     } else {
         RequestBanner();
     }
 }
 
 void MobileAdsManager::HideBannerAds() {
-    showBannerDown_ = false;
-    if (bannerView_) bannerView_->hide();
+    showBannerDown = false;
+    if (bannerView) bannerView->hide();
 }
 
 void MobileAdsManager::RequestBanner() {
     if (!IsCanRequestAds()) return;
-    bannerView_.reset();
-    bannerView_ = displayNetwork_->load(AdFormat::Banner, settings().bannerAdId,
-                                        {.loaded = onMainThread([this] { HandleAdLoaded(); })});
+    bannerView.reset();
+    bannerView =
+        displayNetwork_->load(AdFormat::Banner, BannerId, {.loaded = onMainThread([this] { HandleAdLoaded(); })});
 }
 
 void MobileAdsManager::HandleAdLoaded() {
-    if (showBannerDown_) {
-        bannerView_->show();
+    if (showBannerDown) {
+        bannerView->show();
     } else {
-        bannerView_->hide();
+        bannerView->hide();
     }
     logInfo("HandleAdLoaded event received");
 }
@@ -111,18 +114,18 @@ bool MobileAdsManager::beginRequest(FullScreenAd& slot) const {
 }
 
 void MobileAdsManager::RequestInterstitial() {
-    if (!beginRequest(interstitial_)) return;
+    if (!beginRequest(interstitial)) return;
     AdCallbacks callbacks{
         .loaded = onMainThread(logging("HandleInterstitialLoaded")),
-        .failedToLoad = onMainThread([this] { interstitial_.loading = false; }),
+        .failedToLoad = onMainThread([this] { HandleInterstitialFailedToLoad(); }),
         .closed = onMainThread([this] { HandleInterstitialClosed(); }),
     };
-    interstitial_.ad = displayNetwork_->load(AdFormat::Interstitial, settings().interstitialAdId, std::move(callbacks));
+    interstitial.ad = displayNetwork_->load(AdFormat::Interstitial, InterstitalId, std::move(callbacks));
 }
 
 void MobileAdsManager::ShowInterstitialAds() {
     if (IsInterstitialReady()) {
-        interstitial_.ad->show();
+        interstitial.ad->show();
     } else if (IsRewardedAdReady()) {
         ShowRewardedAd();
     }
@@ -130,13 +133,13 @@ void MobileAdsManager::ShowInterstitialAds() {
 
 void MobileAdsManager::HandleInterstitialClosed() {
     logInfo("HandleInterstitialClosed event received");
-    interstitial_.loading = false;
+    interstitial.loading = false;
     RequestInterstitial();
-    interstitial_.closed = true;
+    interstitial.closed = true;
 }
 
 void MobileAdsManager::RequestRewardedAd() {
-    if (!beginRequest(rewarded_)) return;
+    if (!beginRequest(rewardedAd)) return;
     AdCallbacks callbacks{
         .loaded = onMainThread(logging("HandleRewardedAdLoaded")),
         .opening = onMainThread(logging("HandleRewardedAdOpening")),
@@ -146,13 +149,13 @@ void MobileAdsManager::RequestRewardedAd() {
             },
         .closed = onMainThread([this] { HandleRewardedAdClosed(); }),
     };
-    rewarded_.ad = displayNetwork_->load(AdFormat::Rewarded, settings().rewardAdId, std::move(callbacks));
+    rewardedAd.ad = displayNetwork_->load(AdFormat::Rewarded, RewardAdId, std::move(callbacks));
 }
 
 void MobileAdsManager::ShowRewardedAd() {
-    if (!rewarded_.ad || !rewarded_.ad->isLoaded()) return logInfo("Rewarded ad is not ready yet");
+    if (!rewardedAd.ad || !rewardedAd.ad->isLoaded()) return logInfo("Rewarded ad is not ready yet");
     IsRewardFinished = false;
-    rewarded_.ad->show();
+    rewardedAd.ad->show();
 }
 
 void MobileAdsManager::HandleUserEarnedReward(const AdReward& reward) {
@@ -162,9 +165,9 @@ void MobileAdsManager::HandleUserEarnedReward(const AdReward& reward) {
 
 void MobileAdsManager::HandleRewardedAdClosed() {
     logInfo("HandleRewardedAdClosed event received");
-    rewarded_.loading = false;
+    rewardedAd.loading = false;
     RequestRewardedAd();
-    rewarded_.closed = true;
+    rewardedAd.closed = true;
 }
 
 }  // namespace crumb

@@ -33,10 +33,10 @@ public:
 
     void ShowBannerAds();
     void HideBannerAds();
-    bool IsInterstitialReady() const { return isReady(interstitial_); }
+    bool IsInterstitialReady() const { return isReady(interstitial); }
     /// A rewarded ad stands in for a missing interstitial, and then raises `RewardAdClosed`.
     void ShowInterstitialAds();
-    bool IsRewardedAdReady() const { return isReady(rewarded_); }
+    bool IsRewardedAdReady() const { return isReady(rewardedAd); }
     void ShowRewardedAd();
 
     void RequestBanner();
@@ -83,6 +83,7 @@ private:
     std::function<void()> onMainThread(std::function<void()> handle);
     void HandleInitCompleteAction();
     void HandleAdLoaded();
+    void HandleInterstitialFailedToLoad() { interstitial.loading = false; }
     void HandleInterstitialClosed();
     void HandleUserEarnedReward(const AdReward& reward);
     void HandleRewardedAdClosed();
@@ -97,10 +98,14 @@ private:
 
     std::unique_ptr<DisplayAdNetwork> displayNetwork_;
     std::unique_ptr<VideoAdNetwork> videoNetwork_;
-    std::unique_ptr<Ad> bannerView_;
-    bool showBannerDown_ = false;
-    FullScreenAd interstitial_{"Interstitial", 300};
-    FullScreenAd rewarded_{"RewardedAd", 600};
+    // The first network's ad units.
+    std::string BannerId;
+    std::string InterstitalId;
+    std::string RewardAdId;
+    std::unique_ptr<Ad> bannerView;
+    bool showBannerDown = false;
+    FullScreenAd interstitial{"Interstitial", 300};
+    FullScreenAd rewardedAd{"RewardedAd", 600};
 };
 
 inline MobileAdsManager& ads() {

@@ -50,8 +50,8 @@ bool listIsFromAnEarlierDay() {
 void CrossPromoController::setUp() {
     AdLoaded = false;
     if (!CanShowAds()) return CrossDebug("----------------No show time---------------");
-    currentDesc_ = CrossPromoDescriptor::cached(kDescriptorFile);
-    if (!currentDesc_) return checkForUpdates();
+    _currentDesc = CrossPromoDescriptor::cached(kDescriptorFile);
+    if (!_currentDesc) return checkForUpdates();
     CrossDebug("----already have adsFull.json---");
     updateUI(false);
 }
@@ -66,7 +66,7 @@ bool CrossPromoController::CanShowAds() const {
 void CrossPromoController::checkForUpdates() {
     if (DescriptorUrl.empty()) return showPromoButton(AdLoaded);
     CrossDebug("----checkForUpdates----");
-    updatesChecked_ = true;
+    _updatesChecked = true;
     start(DownloadJsonDescriptor());
 }
 
@@ -87,18 +87,19 @@ void CrossPromoController::HandleResponse(const std::string& text) {
     std::string reason;
     auto downloaded = CrossPromoDescriptor::parse(text, reason);
     if (!downloaded) return logError("CrossPromo: the downloaded list cannot be used: {}", reason);
-    const bool replacing = currentDesc_.has_value();
-    if (replacing && downloaded->Version <= currentDesc_->Version) {
+    const bool replacing = _currentDesc.has_value();
+    if (replacing && downloaded->Version <= _currentDesc->Version) {
         return CrossDebug("CrossPromo: Downloaded version is not new.");
     }
     CrossDebug(replacing ? "新下载的json以更新" : "CrossPromo: First time file load");
     if (replacing) {
-        for (const AppItem& game : currentDesc_->Items) PictureCache::remove(game.IconUrl);
+        for (const AppItem& game : _currentDesc->Items) PictureCache::remove(game.IconUrl);
         AdLoaded = false;
+        startImageTag = 0;
     }
     DataFolder::write(kDescriptorFile, text);
     Prefs::setString(kDownloadDayKey, dateText(WallClock::local()));
-    currentDesc_ = std::move(downloaded);
+    _currentDesc = std::move(downloaded);
     updateUI(replacing);
 }
 
@@ -109,28 +110,31 @@ void CrossPromoController::UpdatePromoSprite() {
 }
 
 void CrossPromoController::updateUI(bool force) {
-    ++startImageTag_;
+    ++startImageTag;
     CrossDebug("**************updateUI*****************");
-    if (!currentDesc_) return logWarning("CrossPromo: desciptor is NULL");
+    if (!_currentDesc) return logWarning("CrossPromo: desciptor is NULL");
     const int turn = Prefs::getInt(kRotationKey);
-    current_ = currentDesc_->Items[turn >= 0 && turn < currentDesc_->AppsCount() ? turn : 0];
+    const AppItem& game = _currentDesc->Items[turn >= 0 && turn < _currentDesc->AppsCount() ? turn : 0];
+    _curPromoSpriteUrl = game.IconUrl;
+    _curPromoPkg = game.Id;
+    promoTitle_ = game.AppTitle;
     preparing_.stop();
-    if (startImageTag_ > currentDesc_->AppsCount()) return CrossDebug("全部安装");
+    if (startImageTag > _currentDesc->AppsCount()) return CrossDebug("全部安装");
     preparing_ = start(CheckAndLoadImage(force));
 }
 
 Routine CrossPromoController::CheckAndLoadImage(bool forceReplace) {
-    if (PictureCache::load(current_.IconUrl)) {
-        CrossDebug(" ======= " + current_.IconUrl + "       Exists");
+    if (PictureCache::load(_curPromoSpriteUrl)) {
+        CrossDebug(" ======= " + _curPromoSpriteUrl + "       Exists");
         AdLoaded = true;
     } else {
-        CrossDebug("downloadImage = " + current_.IconUrl);
-        co_await downloadImage(current_.IconUrl);
+        CrossDebug("downloadImage = " + _curPromoSpriteUrl);
+        co_await downloadImage(_curPromoSpriteUrl);
     }
-    if (!forceReplace && !updatesChecked_ && listIsFromAnEarlierDay()) {
+    if (!forceReplace && !_updatesChecked && listIsFromAnEarlierDay()) {
         checkForUpdates();
     } else {
-        updatesChecked_ = true;
+        _updatesChecked = true;
         showPromoButton(AdLoaded);
     }
 }
@@ -151,22 +155,22 @@ Routine CrossPromoController::downloadImage(std::string name) {
 
 void CrossPromoController::ShowPromoWindow(int /*hour*/) {
     if (!AdLoaded) return CrossDebug(" 图片没有下载完成 ");
-    const Sprite* picture = PictureCache::load(current_.IconUrl);
+    const Sprite* picture = PictureCache::load(_curPromoSpriteUrl);
     if (!picture) return;
     Prefs::setInt(kEverShownKey, 1);
     Prefs::setString(kLastShownKey, std::to_string(WallClock::localTicks()));
     PromoWindow->setActive(true);
-    PlayBtn->onTap.call = OkBtn->onTap.call = [package = current_.Id] { openStorePage(package); };
-    CrossDebug("_curPromoSpriteUrl = " + current_.IconUrl);
+    PlayBtn->onTap.call = OkBtn->onTap.call = [package = _curPromoPkg] { openStorePage(package); };
+    CrossDebug("_curPromoSpriteUrl = " + _curPromoSpriteUrl);
     PromoImage->sprite = picture;
     PromoImage->size = picture->size * std::min(pictureBox.x / picture->size.x, pictureBox.y / picture->size.y);
-    gameTitle->text = current_.AppTitle;
+    gameTitle->text = promoTitle_;
     advanceRotation();
 }
 
 void CrossPromoController::advanceRotation() const {
     const int turn = std::max(0, Prefs::getInt(kRotationKey));
-    Prefs::setInt(kRotationKey, turn < currentDesc_->AppsCount() - 1 ? turn + 1 : 0);
+    Prefs::setInt(kRotationKey, turn < _currentDesc->AppsCount() - 1 ? turn + 1 : 0);
 }
 
 void CrossPromoController::setPromoButton(Node& button) {

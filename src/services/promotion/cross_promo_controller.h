@@ -11,6 +11,8 @@
 #include "services/promotion/app_descriptor.h"
 
 namespace crumb {
+inline namespace Orlvane {
+inline namespace CrossPromo {
 
 class CrossPromoController final : public LastingService<CrossPromoController> {
 public:
@@ -65,15 +67,20 @@ private:
 
     static inline const ResetHook reset_{[] { AdLoaded = false; }};
 
-    std::optional<CrossPromoDescriptor> currentDesc_;
-    AppItem current_;
+    std::optional<CrossPromoDescriptor> _currentDesc;
+    // The game whose turn it is.
+    std::string _curPromoSpriteUrl;
+    std::string _curPromoPkg;
+    std::string promoTitle_;
     Ref<Node> PromoButton;
     bool promoButtonShown_ = false;
-    /// Pictures prepared in this run.
-    int startImageTag_ = 0;
+    /// Pictures of the present list prepared in this run.
+    int startImageTag = 0;
     /// A download of the list has been started in this run, or found not to be due.
-    bool updatesChecked_ = false;
+    bool _updatesChecked = false;
     RoutineHandle preparing_;
 };
 
+}  // namespace CrossPromo
+}  // namespace Orlvane
 }  // namespace crumb

@@ -32,8 +32,8 @@ bool listIsFromAnotherDay() {
 void MoreAppsHandler::onStart() {
     _moreAppsBtn->setActive(false);
     addSceneRows();
-    currentDesc_ = MoreAppsDescriptor::cached(kDescriptorFile);
-    start(currentDesc_ ? showCachedList() : checkForUpdates());
+    _currentDesc = MoreAppsDescriptor::cached(kDescriptorFile);
+    start(_currentDesc ? showCachedList() : checkForUpdates());
     report("data path: " + (DataFolder::path() / kDescriptorFile).string());
 }
 
@@ -56,13 +56,13 @@ void MoreAppsHandler::addRow(const Sprite* icon, std::string title, std::string 
 
 Routine MoreAppsHandler::showCachedList() {
     co_await updateUI(false);
-    if (!updatesChecked_ && listIsFromAnotherDay()) co_await checkForUpdates();
-    updatesChecked_ = true;
+    if (!_updatesChecked && listIsFromAnotherDay()) co_await checkForUpdates();
+    _updatesChecked = true;
 }
 
 Routine MoreAppsHandler::checkForUpdates() {
     if (configFileUrl.empty()) co_return;
-    updatesChecked_ = true;
+    _updatesChecked = true;
     const HttpRequest request{.url = configFileUrl};
     HttpResponse answer;
     co_await fetch(request, answer);
@@ -78,10 +78,10 @@ Routine MoreAppsHandler::updateMoreAppsPage(std::string text) {
         logError("MoreAppsPage: Json parse error {}", reason);
         co_return logError("MoreAppsPage: Error parsing downloaded descriptor file");
     }
-    const bool replacing = currentDesc_.has_value();
-    if (replacing && downloaded->Version == currentDesc_->Version) co_return report("Downloaded version is not new.");
+    const bool replacing = _currentDesc.has_value();
+    if (replacing && downloaded->Version == _currentDesc->Version) co_return report("Downloaded version is not new.");
     if (replacing) {
-        for (const AppItem& dropped : currentDesc_->Items | std::views::drop(downloaded->AppsCount())) {
+        for (const AppItem& dropped : _currentDesc->Items | std::views::drop(downloaded->AppsCount())) {
             PictureCache::remove(iconFile(dropped));
         }
     } else {
@@ -89,14 +89,14 @@ Routine MoreAppsHandler::updateMoreAppsPage(std::string text) {
     }
     DataFolder::write(kDescriptorFile, text);
     Prefs::setInt(kListDayKey, WallClock::local().dayOfYear);
-    currentDesc_ = std::move(downloaded);
+    _currentDesc = std::move(downloaded);
     co_await updateUI(replacing);
 }
 
 Routine MoreAppsHandler::updateUI(bool force) {
-    if (logOn) currentDesc_->Print();
+    if (logOn) _currentDesc->Print();
     bool cleared = false;
-    for (const AppItem& game : currentDesc_->Items) {
+    for (const AppItem& game : _currentDesc->Items) {
         if (logOn) game.Print();
         const Sprite* icon = force ? nullptr : PictureCache::load(iconFile(game));
         if (!icon) co_await downloadImage(game, icon);

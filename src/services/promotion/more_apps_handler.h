@@ -10,6 +10,8 @@
 #include "services/promotion/more_apps_list.h"
 
 namespace crumb {
+inline namespace Orlvane {
+inline namespace MoreAppsPage {
 
 struct ItemElement {
     const Sprite* AppIcon = nullptr;
@@ -58,10 +60,12 @@ private:
     void report(const std::string& progress) const;
 
     /// A download of the list has been started in this run, or found not to be due.
-    static inline bool updatesChecked_ = false;
-    static inline const ResetHook reset_{[] { updatesChecked_ = false; }};
+    static inline bool _updatesChecked = false;
+    static inline const ResetHook reset_{[] { _updatesChecked = false; }};
 
-    std::optional<MoreAppsDescriptor> currentDesc_;
+    std::optional<MoreAppsDescriptor> _currentDesc;
 };
 
+}  // namespace MoreAppsPage
+}  // namespace Orlvane
 }  // namespace crumb

@@ -13,11 +13,11 @@ void ItemView::show(ItemContainer item) {
 void MoreAppsScrollController::AddItem(ItemContainer item) {
     rowTemplate.instantiate(*_fitter).get<ItemView>()->show(std::move(item));
     _fitter->get<Grid>()->reposition();
-    ++itemCount_;
+    ++_itemCount;
 }
 
 void MoreAppsScrollController::ClearList() {
-    itemCount_ = 0;
+    _itemCount = 0;
     for (Node* row : _fitter->children()) row->destroy();
 }
 

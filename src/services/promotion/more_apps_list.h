@@ -10,6 +10,8 @@
 #include "platform/widgets/button.h"
 
 namespace crumb {
+inline namespace Orlvane {
+inline namespace MoreAppsPage {
 
 struct ItemContainer {
     const Sprite* sprite = nullptr;
@@ -34,12 +36,14 @@ public:
     /// Holds the rows, and carries the `Grid` that places them.
     Ref<Node> _fitter;
 
-    int ItemCount() const { return itemCount_; }
+    int ItemCount() const { return _itemCount; }
     void AddItem(ItemContainer item);
     void ClearList();
 
 private:
-    int itemCount_ = 0;
+    int _itemCount = 0;
 };
 
+}  // namespace MoreAppsPage
+}  // namespace Orlvane
 }  // namespace crumb

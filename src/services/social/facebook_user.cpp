@@ -35,17 +35,17 @@ const Sprite* ProfileImages::GetProfileImage(FacebookProfileImageSize size) cons
 }
 
 FacebookUserInfo::FacebookUserInfo(const nlohmann::json& user)
-    : id_(textAt(user, "/id")),
-      name_(textAt(user, "/name")),
-      firstName_(textAt(user, "/first_name")),
-      lastName_(textAt(user, "/last_name")),
-      userName_(textAt(user, "/username")),
-      profileUrl_(textAt(user, "/link")),
-      email_(textAt(user, "/email")),
-      pictureUrl_(textAt(user, "/picture/data/url")) {}
+    : _id(textAt(user, "/id")),
+      _name(textAt(user, "/name")),
+      _first_name(textAt(user, "/first_name")),
+      _last_name(textAt(user, "/last_name")),
+      _username(textAt(user, "/username")),
+      _profile_url(textAt(user, "/link")),
+      _email(textAt(user, "/email")),
+      _picUrl(textAt(user, "/picture/data/url")) {}
 
 std::string FacebookUserInfo::GetProfileUrl(FacebookProfileImageSize size) const {
-    return pictureUrl_.empty() ? graphPictureUrl(id_, size) : pictureUrl_;
+    return _picUrl.empty() ? graphPictureUrl(_id, size) : _picUrl;
 }
 
 void FacebookUserInfo::LoadProfileImage(FacebookProfileImageSize size) const {

@@ -24,21 +24,21 @@ public:
 class FacebookUserInfo : public ProfileImages {
 public:
     /// Keeps the text and parses nothing.
-    explicit FacebookUserInfo(std::string rawJson) : rawJson_(std::move(rawJson)) {}
+    explicit FacebookUserInfo(std::string rawJson) : _rawJSON(std::move(rawJson)) {}
     explicit FacebookUserInfo(const nlohmann::json& user);
 
     /// A picture was added, or was already there.
     Event<const FacebookUserInfo&> OnProfileImageLoaded;
 
-    const std::string& Id() const { return id_; }
-    const std::string& Name() const { return name_; }
-    const std::string& FirstName() const { return firstName_; }
-    const std::string& LastName() const { return lastName_; }
-    const std::string& UserName() const { return userName_; }
-    const std::string& ProfileUrl() const { return profileUrl_; }
-    const std::string& Email() const { return email_; }
-    const std::string& RawJSON() const { return rawJson_; }
-    const std::string& PictureUrl() const { return pictureUrl_; }
+    const std::string& Id() const { return _id; }
+    const std::string& Name() const { return _name; }
+    const std::string& FirstName() const { return _first_name; }
+    const std::string& LastName() const { return _last_name; }
+    const std::string& UserName() const { return _username; }
+    const std::string& ProfileUrl() const { return _profile_url; }
+    const std::string& Email() const { return _email; }
+    const std::string& RawJSON() const { return _rawJSON; }
+    const std::string& PictureUrl() const { return _picUrl; }
 
     /// The address of the picture.
     std::string GetProfileUrl(FacebookProfileImageSize size) const;
@@ -55,15 +55,15 @@ public:
 private:
     void addImage(FacebookProfileImageSize size, const Sprite* image);
 
-    std::string id_;
-    std::string name_;
-    std::string firstName_;
-    std::string lastName_;
-    std::string userName_;
-    std::string profileUrl_;
-    std::string email_;
-    std::string rawJson_;
-    std::string pictureUrl_;
+    std::string _id;
+    std::string _name;
+    std::string _first_name;
+    std::string _last_name;
+    std::string _username;
+    std::string _profile_url;
+    std::string _email;
+    std::string _rawJSON;
+    std::string _picUrl;
 };
 
 struct FacebookScore : ProfileImages {

@@ -4,34 +4,50 @@
 #include "services/ads/mobile_ads_manager.h"
 
 namespace crumb {
+namespace {
+
+void showButtonsOf(const Node& resultPanel) {
+    resultPanel.children().at(1)->child("ButtonGroup").setActive(true);
+}
+
+}  // namespace
 
 void GameUIManager::showWinAds() {
-    showResultAd(VideoPurpose::WinAds);
+    if (!showResultAd(VideoPurpose::WinAds, &GameUIManager::WinOnInterstitialClosed)) ShowWinButtonGroup();
 }
 
 void GameUIManager::showLoseAds() {
-    showResultAd(VideoPurpose::LoseAds);
+    if (!showResultAd(VideoPurpose::LoseAds, &GameUIManager::LoseOnInterstitialClosed)) ShowLoseButtonGroup();
 }
 
-void GameUIManager::showResultAd(VideoPurpose purpose) {
+bool GameUIManager::showResultAd(VideoPurpose purpose, void (GameUIManager::*onInterstitialClosed)()) {
     if (ads().IsInterstitialReady()) {
-        ads().InterstitialClosed.subscribe(*this, [this, purpose] {
-            ads().InterstitialClosed.unsubscribe(*this);
-            showButtonGroup(purpose);
-        });
+        ads().InterstitialClosed.subscribe(*this, std::bind_front(onInterstitialClosed, this));
         ads().ShowInterstitialAds();
-    } else if (ads().isVideoDefaultAdReady()) {
-        VideoAdsFinish = purpose;
-        ads().ShowVideoDefaultAds(*this);
-    } else {
-        showButtonGroup(purpose);
+        return true;
     }
+    if (!ads().isVideoDefaultAdReady()) return false;
+    VideoAdsFinish = purpose;
+    ads().ShowVideoDefaultAds(*this);
+    return true;
 }
 
-void GameUIManager::showButtonGroup(VideoPurpose purpose) {
-    if (purpose != VideoPurpose::WinAds && purpose != VideoPurpose::LoseAds) return;
-    const Node& panel = purpose == VideoPurpose::WinAds ? *GameWinPanel : *GameLosePanel;
-    panel.children().at(1)->child("ButtonGroup").setActive(true);
+void GameUIManager::WinOnInterstitialClosed() {
+    ads().InterstitialClosed.unsubscribe(*this);
+    ShowWinButtonGroup();
+}
+
+void GameUIManager::LoseOnInterstitialClosed() {
+    ads().InterstitialClosed.unsubscribe(*this);
+    ShowLoseButtonGroup();
+}
+
+void GameUIManager::ShowWinButtonGroup() {
+    showButtonsOf(*GameWinPanel);
+}
+
+void GameUIManager::ShowLoseButtonGroup() {
+    showButtonsOf(*GameLosePanel);
 }
 
 void GameUIManager::OnVideoAdsShowFailure(const std::string& adUnitId, const std::string& error,
@@ -45,7 +61,10 @@ void GameUIManager::OnVideoAdsShowComplete(const std::string& adUnitId, VideoAds
 }
 
 void GameUIManager::finishVideo(const std::string& adUnitId, bool watched) {
-    if (adUnitId == GameData::videoAdsVideoZoneId) showButtonGroup(VideoAdsFinish);
+    if (adUnitId == GameData::videoAdsVideoZoneId) {
+        if (VideoAdsFinish == VideoPurpose::WinAds) ShowWinButtonGroup();
+        if (VideoAdsFinish == VideoPurpose::LoseAds) ShowLoseButtonGroup();
+    }
     if (adUnitId == GameData::videoAdsRewardedVideoZoneId && watched) grantVideoContinue();
     ads().reloadVideo(adUnitId);
     VideoAdsFinish = VideoPurpose::None;

@@ -58,8 +58,13 @@ void GameUIManager::Bear_Attack() {
 }
 
 void GameUIManager::attackend(Node& go, Cell cell) {
-    after(kEffectLingerSeconds, [effect = Ref<Node>{go}] { ZeltUtils::release(ZeltUtils::particlePoolName, effect); });
+    start(destroyAttackEnd(go));
     gm().iBoard(cell).panel.setType(gm().panelKind(PanelKind::Rock), kObstacleStrength, 0);
+}
+
+Routine GameUIManager::destroyAttackEnd(Ref<Node> go) {
+    co_await seconds(kEffectLingerSeconds);
+    ZeltUtils::release(ZeltUtils::particlePoolName, go);
 }
 
 void GameUIManager::updateBearLife(float totalLife, float currentLife) {

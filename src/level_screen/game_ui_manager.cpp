@@ -3,6 +3,7 @@
 #include "board_engine/game_manager.h"
 #include "level_rules/winning_conditions.h"
 #include "level_screen/boosters/booster_table.h"
+#include "level_screen/effects/pop_ups.h"
 #include "level_screen/result/gea_controlr.h"
 #include "platform/core/log.h"
 #include "player_data/game_data_manager.h"
@@ -17,6 +18,7 @@ void GameUIManager::onCreate() {
 void GameUIManager::onStart() {
     choiceToptargetPanel();
     oriScale = node().localScale;
+    newSize = oriScale * kComboPopScale;
     combotxt->node().localScale = Vec3{0};
     initSoundAndMusicButton();
     placeLevelLabel();

@@ -124,18 +124,25 @@ private:
 
     void showWinAds();
     void showLoseAds();
-    void showResultAd(VideoPurpose purpose);
-    void showButtonGroup(VideoPurpose purpose);
+    /// False when neither network has one ready.
+    bool showResultAd(VideoPurpose purpose, void (GameUIManager::*onInterstitialClosed)());
+    void WinOnInterstitialClosed();
+    void LoseOnInterstitialClosed();
+    void ShowWinButtonGroup();
+    void ShowLoseButtonGroup();
     void finishVideo(const std::string& adUnitId, bool watched);
 
     void initSoundAndMusicButton();
     static void silenceMusic();
 
     void attackend(Node& go, Cell cell);
+    static Routine destroyAttackEnd(Ref<Node> go);
 
     Ref<GEAControlr> GEAcontrolr;
     Ref<Label> attack_left_Label;
-    Vec3 oriScale{1};  ///< The combo label's size at rest.
+    // The combo label's size at rest, and at its largest.
+    Vec3 oriScale{1};
+    Vec3 newSize{1};
     RoutineHandle combo_;
     VideoPurpose VideoAdsFinish = VideoPurpose::None;
 };

@@ -73,9 +73,6 @@ void GameUIManager::ExitGame() {
 }
 
 void GameUIManager::ExitPanelClose() {
-    setPaused(false);
-    changePauseButtons();
-    sounds().button_click_ok.play();
     ExitGamePanel->setActive(false);
     hidePausePanel();
 }

@@ -5,8 +5,8 @@
 #include "level_screen/boosters/booster_table.h"
 #include "level_screen/boosters/bootm_property_num.h"
 #include "level_screen/boosters/property_boom.h"
+#include "level_screen/effects/pop_ups.h"
 #include "level_screen/game_ui_manager.h"
-#include "platform/motion/tween.h"
 #include "player_data/coin_text.h"
 #include "player_data/commondata.h"
 
@@ -16,7 +16,6 @@ namespace {
 /// The third star asks for a fifth more than the goals do.
 constexpr float kFullBarShare = 1.2F;
 constexpr int kWarningMoves = 5;
-constexpr float kComboPopScale = 1.5F;
 
 }  // namespace
 
@@ -28,7 +27,8 @@ void GameUIManager::updateScoreLable(std::int64_t score) {
 void GameUIManager::refreshStars() {
     const int full = static_cast<int>(static_cast<float>(typeTotalCount) * kFullBarShare);
     if (full < 1) return;
-    FillBar->fill = std::min(1.F, static_cast<float>(typeCurrentCount) / static_cast<float>(full));
+    const float currentFill = static_cast<float>(typeCurrentCount) / static_cast<float>(full);
+    FillBar->fill = std::min(1.F, currentFill);
     const int stars = static_cast<int>(star_on.size());
     while (starStatus < stars && typeCurrentCount >= (starStatus + 1) * full / stars) {
         star_on[starStatus++]->setActive(true);
@@ -55,15 +55,7 @@ void GameUIManager::restartComboDisplay(int combo) {
 }
 
 Routine GameUIManager::displayCombo(int num) {
-    Node& label = combotxt->node();
-    label.cancelTweens();
-    label.localScale = Vec3{0};
-    combotxt->text = "Combo\n" + std::to_string(num);
-    scaleTo(label, oriScale * kComboPopScale, 0.5F).ease(Ease::OutElastic);
-    co_await seconds(0.5F);
-    scaleTo(label, oriScale, 0.5F).ease(Ease::OutElastic);
-    co_await seconds(1);
-    label.localScale = Vec3{0};
+    return popCombo(*combotxt, num, oriScale, newSize);
 }
 
 void GameUIManager::changeCoinNumLabel() {

@@ -96,6 +96,20 @@ TEST_F(Boosters, TheShuffleFiresOnTouch) {
     EXPECT_EQ(stock(kRefreshTag), 0);
 }
 
+TEST_F(Boosters, NoneIsSpentWhileThePiecesAreInTheJar) {
+    game.open(ScreenLevel::hopeless());
+    gm().isCheckingPossibleMoves = true;
+    gm().resetBoardAndPosition();
+    game.wait(2);
+    for (const Booster& booster : kBoosters) {
+        use(booster.tag, {3, 3});
+        EXPECT_EQ(stock(booster.tag), 1) << booster.buttonName;
+    }
+    game.script("settle");
+    use(kOneCellTag, {3, 3});
+    EXPECT_EQ(stock(kOneCellTag), 0);
+}
+
 TEST_F(Boosters, TheHammerStrikesAfterAQuarterOfASecond) {
     game.open(ScreenLevel::hopeless());
     use(kOneCellTag, {3, 6});

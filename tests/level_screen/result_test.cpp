@@ -180,13 +180,16 @@ TEST(Loss, TheReminderNeverComesAtNight) {
 }
 
 TEST(ResultButtons, WaitForTheAdvertisement) {
-    ScreenLevel game;
-    settings().ads = "local";
-    game.play(ScreenLevel::easy());
-    game.until("AdCard");
-    game.wait(3);
-    EXPECT_FALSE(game.shown("ButtonGroup"));
-    game.script("tap CloseAd\nuntil ButtonGroup");
+    for (const bool won : {true, false}) {
+        ScreenLevel game;
+        settings().ads = "local";
+        game.play(won ? ScreenLevel::easy() : ScreenLevel::hopeless());
+        if (!won) game.tap("buyMoreCanel");
+        game.until("AdCard");
+        game.wait(3);
+        EXPECT_FALSE(game.shown("ButtonGroup"));
+        game.script("tap CloseAd\nuntil ButtonGroup");
+    }
 }
 
 TEST(ResultButtons, ComeEvenWhenTheVideoFails) {

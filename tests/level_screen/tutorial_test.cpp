@@ -50,6 +50,24 @@ TEST(Tutorial, AcceptsOnlyTheGuidedSwapAndShowsNoHint) {
     EXPECT_EQ(Guidedata::guide_and_level, -1) << "saved before its last step";
 }
 
+TEST(Tutorial, TheShuffleWorksDuringAStepAndBringsNoHint) {
+    PlayedGame game;
+    openLevelScene(game, 1);
+    awaitStep(game, 1, 1);
+    game.script("tap property_ref\nwait 9");
+    EXPECT_EQ(PropertyData::property_num_ref, 0);
+    EXPECT_TRUE(gm().suggestObj.empty());
+}
+
+TEST(Tutorial, LeftHalfWayItIsNeitherSavedNorStillRunningOnTheMap) {
+    PlayedGame game;
+    openLevelScene(game, 1);
+    awaitStep(game, 1, 1);
+    game.script("back\ntap ExitButton\ntap ExitGame\nwait 0.5");
+    EXPECT_FALSE(Guidedata::guide_state);
+    EXPECT_EQ(Guidedata::guide_and_level, -1);
+}
+
 TEST(Tutorial, ALiftedCellShowsWhicheverPieceIsInItNow) {
     PlayedGame game;
     openLevelScene(game, 1);

@@ -24,7 +24,7 @@ constexpr float kStrikeSeconds = 0.05F;
 constexpr float kWoundUpAngle = -90.66522F;
 constexpr float kStruckAngle = 84.9238F;
 constexpr float kReboundAngle = -25;
-constexpr float kCarLift = 1.5F;
+constexpr Vec2 kCarLift{0, 1.5F};
 /// The burst for the colours that have none of their own.
 constexpr int kOtherColourBurst = 4;
 
@@ -62,13 +62,16 @@ float snowmanReaches(const Board& cell) {
     return secondsToReach(gm().boardHeight - 1 - cell.arrayRef.y, move_time_snowman);
 }
 
-/// Shows a figure for as long as it takes from the first of the cells to the last.
-void travel(Node& figure, const std::vector<Board*>& line, float lift, float duration) {
-    const auto above = [lift](const Board* cell) { return Vec3{cell->position.x, cell->position.y + lift, 0}; };
+void travel(Node& figure, Vec2 begin, Vec2 end, float duration, std::function<void()> onArrival) {
     figure.cancelTweens();
-    figure.setPosition(above(line.front()));
+    figure.setPosition({begin, 0});
     figure.setActive(true);
-    moveTo(figure, above(line.back()), duration).then([&figure] { figure.setActive(false); });
+    moveTo(figure, Vec3{end, 0}, duration).then(std::move(onArrival));
+}
+
+Routine lucarEnd(float move_time) {
+    co_await seconds(move_time);
+    reopenInput();
 }
 
 }  // namespace
@@ -89,14 +92,32 @@ void PropertyControl::spendAndCloseInput(int tag) {
 }
 
 void PropertyControl::ReFresh() {
-    if (!inStock(kRefreshTag)) return;
+    if (inStock(kRefreshTag)) RefreshNotBuy();
+}
+
+void PropertyControl::BoomOne(Cell cell) {
+    if (inStock(kOneCellTag)) OneNotBuy(cell);
+}
+
+void PropertyControl::BoomNine(Cell cell) {
+    if (inStock(kAreaTag)) NineNotBuy(cell);
+}
+
+void PropertyControl::BoomHorizontal(int row) {
+    if (inStock(kRowTag)) HorizontalNotBuy(row);
+}
+
+void PropertyControl::BoomVertical(int column) {
+    if (inStock(kColumnTag)) VerticalBuy(column);
+}
+
+void PropertyControl::RefreshNotBuy() {
     sounds().game_prop1.play();
     spend(kRefreshTag);
     gm().property_refreash();
 }
 
-void PropertyControl::BoomOne(Cell cell) {
-    if (!inStock(kOneCellTag)) return;
+void PropertyControl::OneNotBuy(Cell cell) {
     spendAndCloseInput(kOneCellTag);
     swingHammer(gm().iBoard(cell));
     start(oneAnimation(&gm().iBoard(cell)));
@@ -117,7 +138,7 @@ void PropertyControl::swingHammer(const Board& cell) {
 void PropertyControl::oneAnimationFinish() {
     Node& hammer = *one_moban;
     rotateTo(hammer, kReboundAngle, 0.2F).ease(Ease::InQuad);
-    fadeTo(hammer, 0, 1.2F).then([&hammer] { hammer.setActive(false); });
+    fadeTo(hammer, 0, 1.2F).then(*this, [this] { oneAnimationAlpuhFinish(); });
 }
 
 Routine PropertyControl::oneAnimation(Board* cell) {
@@ -127,8 +148,7 @@ Routine PropertyControl::oneAnimation(Board* cell) {
     reopenInput();
 }
 
-void PropertyControl::BoomNine(Cell cell) {
-    if (!inStock(kAreaTag)) return;
+void PropertyControl::NineNotBuy(Cell cell) {
     spendAndCloseInput(kAreaTag);
     for (Board* hit : cellsAround(cell)) smash(*hit);
     reopenInput();
@@ -136,8 +156,7 @@ void PropertyControl::BoomNine(Cell cell) {
     sounds().game_prop3.play();
 }
 
-void PropertyControl::BoomHorizontal(int row) {
-    if (!inStock(kRowTag)) return;
+void PropertyControl::HorizontalNotBuy(int row) {
     const std::vector<Board*> road = cellsOfRow(row);
     const float driveSeconds = secondsToReach(gm().boardWidth - 1, move_time_lucar);
     int hits = 0;
@@ -148,22 +167,30 @@ void PropertyControl::BoomHorizontal(int row) {
     }
     if (hits == 0) return;
     spendAndCloseInput(kRowTag);
-    travel(*animation_lucar, road, kCarLift, driveSeconds);
-    after(driveSeconds, reopenInput);
+    Animation_lucar(road.front()->position, road.back()->position, driveSeconds);
     sounds().game_prop4.play();
 }
 
-void PropertyControl::BoomVertical(int column) {
+void PropertyControl::Animation_lucar(Vec2 begin, Vec2 end, float move_time) {
+    travel(*animation_lucar, begin + kCarLift, end + kCarLift, move_time, [this] { desteoryLucar(); });
+    start(lucarEnd(move_time));
+}
+
+void PropertyControl::VerticalBuy(int column) {
     const std::vector<Board*> slope = cellsOfColumn(column);
-    if (!inStock(kColumnTag) || std::ranges::none_of(slope, showsPiece)) return;
+    if (std::ranges::none_of(slope, showsPiece)) return;
     const float walkSeconds = snowmanReaches(*slope.back());
     for (Board* cell : slope) {
         if (showsPiece(cell)) start(show_snow_road(cell, snowmanReaches(*cell), walkSeconds));
     }
     start(show_snow_Allroad(column, walkSeconds));
     spendAndCloseInput(kColumnTag);
-    travel(*animation_snowman, slope, 0, walkSeconds);
+    AniMation_snowman(slope.front()->position, slope.back()->position, walkSeconds);
     sounds().game_prop5.play();
+}
+
+void PropertyControl::AniMation_snowman(Vec2 begin, Vec2 end, float move_time) {
+    travel(*animation_snowman, begin, end, move_time, [this] { desteorySnowman(); });
 }
 
 Routine PropertyControl::show_snow_road(Board* cell, float delay, float meltSeconds) {

@@ -36,10 +36,22 @@ private:
     void spend(int tag);
     void spendAndCloseInput(int tag);
 
+    void RefreshNotBuy();
+    void NineNotBuy(Cell cell);
+
+    void OneNotBuy(Cell cell);
     void swingHammer(const Board& cell);
     void oneAnimationFinish();
+    void oneAnimationAlpuhFinish() { one_moban->setActive(false); }
     Routine oneAnimation(Board* cell);
 
+    void HorizontalNotBuy(int row);
+    void Animation_lucar(Vec2 begin, Vec2 end, float move_time);
+    void desteoryLucar() { animation_lucar->setActive(false); }
+
+    void VerticalBuy(int column);
+    void AniMation_snowman(Vec2 begin, Vec2 end, float move_time);
+    void desteorySnowman() { animation_snowman->setActive(false); }
     Routine show_snow_road(Board* cell, float delay, float meltSeconds);
     Routine show_snow_Allroad(int column, float walkSeconds);
 };

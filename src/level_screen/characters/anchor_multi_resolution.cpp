@@ -10,10 +10,11 @@ namespace crumb {
 void AnchorMultiResolution::onStart() {
     findCamera();
     const float pixelFactor = orthoSize / (screenY / 2);
-    const Vec2 inset = Vec2{pixelInsetX, pixelInsetY} * pixelFactor;
+    const float privInsetX = pixelInsetX * pixelFactor;
+    const float privInsetY = pixelInsetY * pixelFactor;
     const Vec2 half = Vec2{screenX, screenY} / 2.F * pixelFactor;
-    const std::array columns{inset.x - half.x, inset.x, half.x - inset.x};
-    const std::array rows{half.y - inset.y, inset.y, inset.y - half.y};
+    const std::array columns{privInsetX - half.x, privInsetX, half.x - privInsetX};
+    const std::array rows{half.y - privInsetY, privInsetY, privInsetY - half.y};
 
     const auto index = static_cast<size_t>(anchor);
     const Vec2 middle = mainCamera ? Vec2{mainCamera->position()} : Vec2{0};

@@ -16,7 +16,8 @@ void BloodBar1::setBoolBarStatus() {
     bloodText = current_count + "/" + total_count;
     blood_label->text = bloodText;
     const float total = std::strtof(total_count.c_str(), nullptr);
-    node().get<Slider>()->setValue(total > 0 ? std::strtof(current_count.c_str(), nullptr) / total : 0);
+    Slider& silder = *node().get<Slider>();
+    silder.setValue(total > 0 ? std::strtof(current_count.c_str(), nullptr) / total : 0);
 }
 
 void BloodBar::onDraw(Painter& painter) const {

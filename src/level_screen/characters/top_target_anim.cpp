@@ -13,20 +13,21 @@ void TopTargetAnim::onStart() {
     start(blink(static_cast<float>(effectRandom().range(5, 15)) * 0.1F));
 }
 
-Routine TopTargetAnim::blink(float pause) {
-    constexpr float kWinkSeconds = 0.2F;
+Routine TopTargetAnim::blink(float wfs0) {
+    constexpr float wfs1 = 0.2F;  // A wink.
+    constexpr float wfs2 = 1.5F;  // The rest after two.
     const Sprite* open = gem->sprite;
     const Sprite* shut = findSprite(normal_tag + " 1");
     while (gameTime().scale == 1) {
-        co_await seconds(pause);
+        co_await seconds(wfs0);
         gem->sprite = shut;
-        co_await seconds(kWinkSeconds);
+        co_await seconds(wfs1);
         gem->sprite = open;
-        co_await seconds(kWinkSeconds);
+        co_await seconds(wfs1);
         gem->sprite = shut;
-        co_await seconds(kWinkSeconds);
+        co_await seconds(wfs1);
         gem->sprite = open;
-        co_await seconds(1.5F);
+        co_await seconds(wfs2);
     }
 }
 

@@ -10,7 +10,7 @@ namespace crumb {
 class TopTargetAnim final : public Component {
 private:
     void onStart() override;
-    Routine blink(float pause);
+    Routine blink(float wfs0);
 
     Ref<Image> gem;
     std::string normal_tag;

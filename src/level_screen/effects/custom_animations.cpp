@@ -7,11 +7,12 @@
 namespace crumb {
 namespace {
 
+constexpr auto animPoolName = ZeltUtils::particlePoolName;
 /// How far in front of the board a banner stands.
 constexpr float kBannerDepth = 10;
 
 void show(const Template& effect, Vec3 position) {
-    if (effect) ZeltUtils::spawn(ZeltUtils::particlePoolName, effect, position);
+    if (effect) ZeltUtils::spawn(animPoolName, effect, position);
 }
 
 void showIfOnBoard(const Template& effect, Cell cell) {
@@ -40,7 +41,7 @@ void CustomAnimations::doAnim(animType type, Cell cell) {
 
 void CustomAnimations::showDestroyed(const Board& board) const {
     if (!PieceDestroyEffect) return;
-    Node& effect = ZeltUtils::spawn(ZeltUtils::particlePoolName, PieceDestroyEffect, board.position);
+    Node& effect = ZeltUtils::spawn(animPoolName, PieceDestroyEffect, board.position);
     if (auto* echo = effect.get<PieceEcho>()) echo->takeAfter(*board.piece());
 }
 

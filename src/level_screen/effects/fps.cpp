@@ -16,7 +16,8 @@ void Fps::onUpdate() {
     ++i_Frames;
     const double now = gameTime().realNow;
     if (now <= f_LastInterval + f_UpdateInterval) return;
-    fps->text = fmt::format("{:.1f}", i_Frames / (now - f_LastInterval));
+    const double f_Fps = i_Frames / (now - f_LastInterval);
+    fps->text = fmt::format("{:.1f}", f_Fps);
     i_Frames = 0;
     f_LastInterval = now;
 }

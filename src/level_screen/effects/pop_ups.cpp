@@ -48,18 +48,20 @@ Routine HUDPopUp::HideScore(Ref<Node> copy) {
 void ComboPopUp::onStart() {
     combotxt = node().get<Label>();
     oriScale = node().localScale;
-    newSize = oriScale * 1.5F;
+    newSize = oriScale * kComboPopScale;
     node().localScale = Vec3{0};
 }
 
-Routine ComboPopUp::displayCombo(int num) {
-    node().localScale = Vec3{0};
-    combotxt->text = "Combo\n" + std::to_string(num);
-    scaleTo(node(), newSize, 0.5F).ease(Ease::OutElastic);
+Routine popCombo(Label& label, int num, Vec3 restScale, Vec3 popScale) {
+    Node& node = label.node();
+    node.cancelTweens();
+    node.localScale = Vec3{0};
+    label.text = "Combo\n" + std::to_string(num);
+    scaleTo(node, popScale, 0.5F).ease(Ease::OutElastic);
     co_await seconds(0.5F);
-    scaleTo(node(), oriScale, 0.5F).ease(Ease::OutElastic);
+    scaleTo(node, restScale, 0.5F).ease(Ease::OutElastic);
     co_await seconds(1);
-    node().localScale = Vec3{0};
+    node.localScale = Vec3{0};
 }
 
 void NoMoreMoves::onStart() {

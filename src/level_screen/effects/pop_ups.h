@@ -18,10 +18,15 @@ private:
     Ref<Label> ScoreLabel;
 };
 
+inline constexpr float kComboPopScale = 1.5F;
+
+/// The label springs up with the count, settles and vanishes. It must outlive the routine.
+Routine popCombo(Label& label, int num, Vec3 restScale, Vec3 popScale);
+
 /// Pops the label beside it up with a combo count. The board shows combos only while the scene has one of these.
 class ComboPopUp final : public Component {
 public:
-    Routine displayCombo(int num);
+    Routine displayCombo(int num) { return popCombo(*combotxt, num, oriScale, newSize); }
 
 private:
     void onStart() override;

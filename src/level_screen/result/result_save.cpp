@@ -2,14 +2,15 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <limits>
 
 #include "platform/storage/prefs.h"
 #include "platform/system/wall_clock.h"
 #include "player_data/commondata.h"
+#include "player_data/config_data.h"
 #include "player_data/game_data.h"
 #include "player_data/game_data_manager.h"
+#include "player_data/time_stamp.h"
 #include "services/notifications/notification_controller.h"
 #include "services/stubs/submit_achievement.h"
 
@@ -18,7 +19,6 @@ namespace {
 
 constexpr std::array kMissionLevels{10, 20, 30, 39, 49, 54, 57};
 
-constexpr int kSecondsPerLife = 600;
 constexpr int kHour = 3600;
 constexpr int kWakingHour = 8;
 constexpr int kBedtimeHour = 20;
@@ -39,10 +39,6 @@ LevelRecord& recordOf(int level) {
     auto& records = GameData::level_infos.items();
     if (std::ssize(records) < level) records.resize(level, {0, 0, 0});
     return records[level - 1];
-}
-
-std::int64_t GetTimeStamp() {
-    return std::llround(WallClock::now());
 }
 
 /// What must be added to a moment of the night to make it the morning after; 0 by day.
@@ -86,7 +82,7 @@ void subtractHeart() {
     if (playerData().getHeartTime() == "0") playerData().setHeartTime(std::to_string(now));
     const std::int64_t missing = kMaxLives - Commondata::HeartNumber;
     if (missing <= 0) return;
-    const std::int64_t fullAt = std::stoll(playerData().getHeartTime()) + missing * kSecondsPerLife;
+    const std::int64_t fullAt = std::stoll(playerData().getHeartTime()) + missing * ConfigData::every_heart_need_time;
     notifications().HeartFullNitificotion(static_cast<int>(fullAt - now) + secondsUntilMorning(fullAt));
 }
 

@@ -30,7 +30,8 @@ void GuideManager::initData() {
 void GuideManager::onStart() {
     initData();
     Guidedata::current_level = playerData().getLevelNumber() - 1;
-    if (GuideTypeData::level_have_guide(Guidedata::current_level) == GuideType::Guide_null) return;
+    type = GuideTypeData::level_have_guide(Guidedata::current_level);
+    if (type == GuideType::Guide_null) return;
     Guidedata::guide_state = true;
     loop_ = start(GuideUpdate());
 }
@@ -38,6 +39,8 @@ void GuideManager::onStart() {
 void GuideManager::onUpdate() {
     if (!shown_) return;
     if (gm().gameState != GameState::GameActive) return ShowNextGuide();
+    // The shuffle booster lets go of the lock when it is done.
+    gm().isCheckingPossibleMoves = true;
     // Pieces may still be falling into the step's cells.
     resetBoardSortLayer(shown_, kLiftedOrder);
     const auto& swap = shown_->swap;
@@ -55,7 +58,7 @@ Routine GuideManager::GuideUpdate() {
         if (std::exchange(Guidedata::guide_change_nextstate, false)) {
             if (Guidedata::guide_and_level >= Guidedata::current_level) co_return initData();
             gm().isCheckingPossibleMoves = true;
-            ChangeToGameLayer();
+            ChangeGuideState(type);
         }
         if (std::exchange(Guidedata::guide_state_wait, false)) {
             Guidedata::guide_state_waiting = true;
@@ -76,8 +79,14 @@ Routine GuideManager::guideWaitTime() {
 void GuideManager::finish() {
     Guidedata::guide_state = false;
     gm().isCheckingPossibleMoves = false;
-    if (Guidedata::guide_and_level < Guidedata::current_level) playerData().ChangeGuideLevelgameL(Guidedata::current_level);
+    if (Guidedata::guide_and_level < Guidedata::current_level)
+        playerData().ChangeGuideLevelgameL(Guidedata::current_level);
     loop_.stop();
+}
+
+void GuideManager::ChangeGuideState(GuideType kind) {
+    Guidedata::guide_state = true;
+    if (kind == GuideType::Guide_gameLayer) ChangeToGameLayer();
 }
 
 void GuideManager::ChangeToGameLayer() {

@@ -30,18 +30,22 @@ public:
 protected:
     void onStart() override;
     void onUpdate() override;
+    /// A tutorial that is left half way must not look to the map like one of its own guides.
+    void onDestroy() override { initData(); }
 
 private:
     static void initData();
     Routine GuideUpdate();
     Routine guideWaitTime();
     void finish();
+    void ChangeGuideState(GuideType kind);
     void ChangeToGameLayer();
     const TextBox& textBox() const;
     void pointAt(const GuideSwap& swap) const;
     void offerNextButton() const;
     void HideAllSprite();
 
+    GuideType type = GuideType::Guide_null;
     const GuideStep* shown_ = nullptr;
     RoutineHandle loop_;
 };

@@ -3,13 +3,12 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cmath>
 
 #include "platform/core/game_time.h"
-#include "platform/system/wall_clock.h"
 #include "player_data/commondata.h"
 #include "player_data/config_data.h"
 #include "player_data/game_data_manager.h"
+#include "player_data/time_stamp.h"
 
 namespace crumb {
 namespace {
@@ -76,10 +75,6 @@ void HeartUIManager::showFull() {
     playerData().setHeartTime("0");
     heart_cd->text = "MAX";
     showLives();
-}
-
-std::int64_t HeartUIManager::GetTimeStamp() {
-    return std::llround(WallClock::now());
 }
 
 std::string HeartUIManager::ConvertTime(std::int64_t timec, std::int64_t need_time) {

@@ -19,7 +19,6 @@ public:
     void countHeartTime();
     void AddOneHeart();
 
-    static std::int64_t GetTimeStamp();
     /// What is left of `need_time` seconds after `timec`, as "09:05".
     static std::string ConvertTime(std::int64_t timec, std::int64_t need_time);
 

@@ -44,6 +44,8 @@ public:
     PieceDefinition* pd() const { return piece_->pd(); }
     PanelDefinition& pnd() const { return panel.pnd(); }
     bool holds(PieceKind kind) const { return piece_->is(kind); }
+    /// Wrapped or not. Only a splash reaches one.
+    bool holdsLollipop() const { return holds(PieceKind::Lollipop) || holds(PieceKind::Lollipop2); }
     bool justCreated() const { return isFilled() && piece_->justCreated; }
 
     /// The neighbour, or null. Square boards also know their diagonals; hexagons have no left and right.

@@ -20,7 +20,7 @@ PanelKind kindOf(const PanelInfo& layer) {
     return layer.pnd->kind;
 }
 
-void releaseObjects(const PanelInfo& layer) {
+void destroyPanels(const PanelInfo& layer) {
     ZeltUtils::release(ZeltUtils::panelPoolName, layer.backPanel);
     ZeltUtils::release(ZeltUtils::panelPoolName, layer.frontPanel);
 }
@@ -121,7 +121,7 @@ void BoardPanel::touch() {
 }
 
 void BoardPanel::dropTopLayer() {
-    releaseObjects(pi.back());
+    destroyPanels(pi.back());
     pi.pop_back();
     touch();
 }
@@ -140,7 +140,7 @@ void BoardPanel::createPanels() {
     ZeltUtils::release(ZeltUtils::panelPoolName, defaultPanel);
     if (pnd().hasDefaultPanel) createDefaultPanel();
     for (PanelInfo& layer : pi) {
-        releaseObjects(layer);
+        destroyPanels(layer);
         createLayerObject(layer);
     }
     attachPanelScript();

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <numeric>
 
-#include "platform/core/random.h"
-
 namespace crumb {
 
 bool rollChance(int percent) {
@@ -27,6 +25,10 @@ std::optional<int> pickWeighted(std::span<const int> weights, int drawn) {
 
 std::optional<int> drawWeighted(std::span<const int> weights, int totalWeight) {
     return pickWeighted(weights, playRandom().range(1, totalWeight + 1));
+}
+
+PieceKind eitherLinePiece() {
+    return playRandom().range(0, 2) == 1 ? PieceKind::Vertical : PieceKind::Horizontal;
 }
 
 }  // namespace crumb

@@ -1,8 +1,12 @@
-// The two ways in which levels leave things to luck.
+// The ways in which levels leave things to luck.
 #pragma once
 
 #include <optional>
 #include <span>
+#include <vector>
+
+#include "board_engine/board_types.h"
+#include "platform/core/random.h"
 
 namespace crumb {
 
@@ -17,5 +21,16 @@ std::optional<int> pickWeighted(std::span<const int> weights, int drawn);
 
 /// `pickWeighted` for a number drawn from 1 to `totalWeight`. Spawning takes "nothing" as slot 0.
 std::optional<int> drawWeighted(std::span<const int> weights, int totalWeight);
+
+PieceKind eitherLinePiece();
+
+/// Takes a random entry out of a list that is not empty.
+template <class Entry>
+Entry takeAny(std::vector<Entry>& list) {
+    const auto drawn = list.begin() + playRandom().range(0, static_cast<int>(list.size()));
+    Entry entry = std::move(*drawn);
+    list.erase(drawn);
+    return entry;
+}
 
 }  // namespace crumb

@@ -26,7 +26,7 @@ Routine destroyInTimeRoutine(Board* cell, float delay, int points, bool sign, Ru
     if (cell->piece()->markedForDestroy) co_return;
     co_await seconds(delay);
     scoreIfDestructible(*cell, points);
-    if (cell->holds(PieceKind::Lollipop) || cell->holds(PieceKind::Lollipop2)) {
+    if (cell->holdsLollipop()) {
         cell->SplashDamage();
     } else if (sign) {
         cell->destroyBox_sign();
@@ -48,6 +48,13 @@ Routine destroyInTimeMarkedRoutine(PieceRef piece, float delay, int points) {
     hitProtectingLayer(cell);
 }
 
+Routine destroyInTimeRoutineHorizontalFailing(Board* cell, float delay, bool showsLayerAgain) {
+    if (delay > 0) co_await seconds(delay);
+    cell->isFalling = false;
+    if (showsLayerAgain) showTopLayer(*cell, true);
+    hitProtectingLayer(*cell);
+}
+
 /// The booster passes over the cell at `passes` and lets go of the whole row at `ends`.
 Routine destroyInTimeRoutineHorizontal(Board* cell, float passes, float ends, int points, RunningEffect /*errand*/) {
     const bool spared = cell->piece()->markedForDestroy;
@@ -57,7 +64,7 @@ Routine destroyInTimeRoutineHorizontal(Board* cell, float passes, float ends, in
     const bool hides = !spared && top && top->activeSelf();
     if (!spared) {
         scoreIfDestructible(*cell, points);
-        if (cell->holds(PieceKind::Lollipop2)) {
+        if (cell->holdsLollipop()) {
             cell->SplashDamage();
         } else {
             cell->destroyBoxHorizontal();
@@ -65,11 +72,7 @@ Routine destroyInTimeRoutineHorizontal(Board* cell, float passes, float ends, in
         cell->gm.unsettle();
     }
     if (hides) showTopLayer(*cell, false);
-
-    if (ends > passes) co_await seconds(ends - passes);
-    cell->isFalling = false;
-    if (hides) showTopLayer(*cell, true);
-    hitProtectingLayer(*cell);
+    co_await destroyInTimeRoutineHorizontalFailing(cell, ends - passes, hides);
 }
 
 Routine lockJustCreatedRoutine(PieceRef piece, float time) {

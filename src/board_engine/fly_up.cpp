@@ -27,7 +27,7 @@ Vec3 flightEnd(const GameManager& gm, const Node* slot) {
 void GameManager::PieceFlyup(GoalKind pieceType, Vec3 currentPiecePos, int soltNum, float waittime) {
     if (rules->attacksBear() && gameState == GameState::GameFinalizing) return;
     const Vec3 from{Vec2{betweenLayers(currentPiecePos, Layer::Main, Layer::Interface)}, 0};
-    const std::string sprite = gum->goalSprite(pieceType, soltNum);
+    const std::string sprite = gum->getFlyUpPieceSprite(pieceType, soltNum);
 
     Node& flying = ZeltUtils::spawn(ZeltUtils::piecePoolName, flyupSprite, *gum->TargetBackGroup);
     flying.setPosition(from);

@@ -199,10 +199,10 @@ private:
     Routine FlyAnimation(Ref<Node> flying, std::vector<Vec3> path, float waittime, Ref<Node> slot);
     void playHitAnimation(Node* slot);
 
-    void pickSuggestion(Board& picked);
     Routine suggestPiece();
 
     Routine reshuffle();
+    void resetBoardEnd();
     Routine property_resetboard();
     Routine resetBoard();
     void settleFilledCells();

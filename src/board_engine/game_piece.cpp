@@ -46,6 +46,10 @@ void GamePiece::show() {
     if (thisPiece) thisPiece->setActive(!gm().rules->isFaceDown(master_->panel));
 }
 
+void GamePiece::hide() {
+    if (thisPiece) thisPiece->setActive(false);
+}
+
 template <class Report>
 void GamePiece::destroyWith(Report report) {
     if (!pd_) return;

@@ -29,6 +29,7 @@ public:
     void destroyCall();
     /// Shows the object, unless the piece lies under a flip slate.
     void show();
+    void hide();
 
     // Counted by colour and reported to the kind; the three differ in which `onPieceDestroyed` hears of it.
     void destroy();

@@ -50,6 +50,19 @@ PossibleMove checkNeighbourMatch(Board& cell) {
     return {};
 }
 
+/// The cell that the picked piece is to trade places with. Null for a slanted line, whose hint marks one piece only.
+Board* getPairedSuggestion(Board& picked) {
+    const auto [partner, line] = checkNeighbourMatch(picked);
+    return line && (line->first == TopLeft || line->first == TopRight) ? nullptr : partner;
+}
+
+std::vector<Ref<Node>> getRealSuggestedPieces(Board& picked) {
+    std::vector<Ref<Node>> objects{picked.piece()->thisPiece};
+    const Board* partner = picked.gm.showPairedSuggestion ? getPairedSuggestion(picked) : nullptr;
+    if (partner) objects.push_back(partner->piece()->thisPiece);
+    return objects;
+}
+
 }  // namespace
 
 void GameManager::notifyBoardHasChanged() {
@@ -79,7 +92,8 @@ void GameManager::detectPossibleMoves() {
     constexpr int kMostReshuffles = 12;
     if (!suggestedBoards.empty()) {
         fruitlessReshuffles_ = 0;
-        pickSuggestion(*playRandom().pick(suggestedBoards));
+        Board& pickedSuggestion = *playRandom().pick(suggestedBoards);
+        realSuggestedPieces = getRealSuggestedPieces(pickedSuggestion);
         hint_ = start(suggestPiece());
     } else if (fruitlessReshuffles_++ < kMostReshuffles) {
         checkedPossibleMove = false;
@@ -88,13 +102,6 @@ void GameManager::detectPossibleMoves() {
     } else {
         rules->gameOver();
     }
-}
-
-void GameManager::pickSuggestion(Board& pickedSuggestion) {
-    realSuggestedPieces = {pickedSuggestion.piece()->thisPiece};
-    const auto [partner, line] = checkNeighbourMatch(pickedSuggestion);
-    const bool slanted = line && (line->first == TopLeft || line->first == TopRight);
-    if (showPairedSuggestion && !slanted) realSuggestedPieces.push_back(partner->piece()->thisPiece);
 }
 
 Routine GameManager::suggestPiece() {

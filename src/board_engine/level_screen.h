@@ -13,7 +13,7 @@ namespace crumb {
 /// One goal on the screen.
 struct GoalSlot {
     GoalKind kind = GoalKind::Colour;
-    int variant = -1;  ///< The colour slot, treasure kind or monster colour; -1 for the other goals.
+    int variant = -1;  ///< The colour slot, treasure kind or monster colour; 1 for the boss, -1 for the rest.
     int count = 0;     ///< As many as the level asks for.
 };
 
@@ -36,7 +36,7 @@ public:
     virtual void showBossBlood(Node& bar, int current, int total) = 0;
 
     /// The name of the sprite that stands for a goal, in its slot and in flight.
-    virtual std::string goalSprite(GoalKind kind, int variant) const = 0;
+    virtual std::string getFlyUpPieceSprite(GoalKind kind, int variant) const = 0;
     /// The icon of the goal slot that shows this sprite, or null.
     virtual Node* getSlotUIPostion(const std::string& spriteName) = 0;
     /// A new hint marker, sized in the board's world units. The board parents, places and destroys it.

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "board_engine/game_manager.h"
+#include "board_engine/stand_in.h"
 #include "board_engine/zelt_relay.h"
 #include "platform/core/random.h"
 
@@ -61,18 +62,14 @@ void exchangeContents(const Pair& pair, void (Board::*reset)(PieceDefinition&, i
     (second->*reset)(kind, colour);
 }
 
-void hidePiece(const Board& cell) {
-    if (const Ref<Node>& object = cell.piece()->thisPiece) object->setActive(false);
-}
-
 /// Flies a double of the cell's piece, so that the piece itself can change meanwhile.
 Routine flyDouble(const Board* cell, Vec3 from, Vec3 to, bool showPieceAtEnd, RunningEffect /*errand*/) {
     const PieceRef piece = cell->piece();
     if (!cell->isFilled() || !piece->thisPiece || gm().rules->isFaceDown(cell->panel)) co_return;
-    hidePiece(*cell);
+    piece->hide();
     Node& flying = ZeltUtils::spawn(ZeltUtils::piecePoolName, *piece->pd()->getSkin(piece->slotNum), gm().node());
     flying.touchable = false;
-    flying.localScale = piece->thisPiece->localScale;
+    makeLookAlike(flying, *piece->thisPiece);
     flying.setPosition(from);
 
     const int cellsAway = cell->arrayRef.x + gm().boardHeight - cell->arrayRef.y;
@@ -102,7 +99,7 @@ void resetBoardRefreash() {
     sounds().game_jarin.play();
     for (const Pair& pair : drawPairs(gm(), true)) {
         exchangeContents(pair, &Board::resetBoard);
-        for (const Board* cell : pair) hidePiece(*cell);
+        for (const Board* cell : pair) cell->piece()->hide();
     }
 }
 
@@ -127,6 +124,10 @@ Routine GameManager::reshuffle() {
     co_await seconds(kFlyOutAt - kExchangeAt);
     resetBoardRelease(errand);
     co_await seconds(kEndAt - kFlyOutAt);
+    resetBoardEnd();
+}
+
+void GameManager::resetBoardEnd() {
     settleFilledCells();
     finishReset();
 }

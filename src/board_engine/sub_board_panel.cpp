@@ -27,9 +27,13 @@ void SubBoardPanel::setType(SubPanelDefinition& newDefinition, int strength) {
     if (spndHidden_) spndHidden_->onPanelDestroy(*this);
     setKind(&newDefinition);
     durability = strength;
+    initPanels();
+}
+
+void SubBoardPanel::initPanels() {
     destroyPanels();
     createSubPanel();
-    newDefinition.onPanelCreate(*this);
+    spndHidden_->onPanelCreate(*this);
 }
 
 bool SubBoardPanel::gotHit() {

@@ -31,6 +31,7 @@ public:
 
 private:
     void setKind(SubPanelDefinition* kind);
+    void initPanels();
     void destroyPanels();
     void createSubPanel();
 

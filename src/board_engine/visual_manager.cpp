@@ -5,8 +5,12 @@
 namespace crumb {
 
 void VisualManager::onStart() {
-    if (comboTxtObject) gm().comboScript = comboTxtObject;
+    SyncReferences();
     start(GUIUpdate());
+}
+
+void VisualManager::SyncReferences() const {
+    if (comboTxtObject) gm().comboScript = comboTxtObject;
 }
 
 void VisualManager::txtUpdate() {

@@ -24,6 +24,7 @@ public:
 
 private:
     void onStart() override;
+    void SyncReferences() const;
     Routine GUIUpdate();
 };
 

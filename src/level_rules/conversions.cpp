@@ -1,4 +1,5 @@
 // Turning a random piece into a special: for a pet's skill, and for what is left of a won level's limit.
+#include "board_engine/chance.h"
 #include "board_engine/game_manager.h"
 #include "level_rules/winning_conditions.h"
 #include "platform/core/random.h"
@@ -9,10 +10,6 @@ namespace {
 
 constexpr float kSparkScale = 0.8F;
 constexpr float kSparkSpeed = 3;
-
-PieceKind eitherLinePiece() {
-    return playRandom().range(0, 2) == 1 ? PieceKind::Vertical : PieceKind::Horizontal;
-}
 
 Board* anyCell(const GameManager& gm, auto suits) {
     std::vector<Board*> cells = gm.board;

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "board_engine/game_manager.h"
+#include "board_engine/stand_in.h"
 #include "level_rules/board_layout.h"
 #include "level_rules/winning_conditions.h"
 
@@ -52,18 +53,14 @@ Vec3 placeOf(const Node& object, const Ride& ride, int column) {
     return {Vec2{gm.toWorld(gm.localPositionOf({column, ride.from->arrayRef.y}))}, object.position().z};
 }
 
-/// Serves for a piece as well as for a layer.
+// This and `MovePanel` serve for a piece as well as for a layer.
 Node& CopyPanel(Node& object, const Template& skin) {
     Node& copy = skin.instantiate(*object.parent());
-    copy.localScale = object.localScale;
-    copy.sortingOrder = object.sortingOrder;
-    // A countdown piece keeps its number in a label.
-    const auto* label = object.getInChildren<Label>();
-    if (auto* copied = copy.getInChildren<Label>(); copied && label) copied->text = label->text;
+    makeLookAlike(copy, object);
     return copy;
 }
 
-void slide(Node& object, const Template* skin, const Ride& ride) {
+void MovePanel(Node& object, const Template* skin, const Ride& ride) {
     const int from = ride.from->arrayRef.x;
     const int to = ride.to->arrayRef.x;
     object.cancelTweens();
@@ -96,7 +93,7 @@ void forEachObject(const Board& cell, auto visit) {
 void ConveyPanel(const Ride& ride) {
     ride.to->isFalling = true;
     if (ride.from == ride.to) return;
-    forEachObject(*ride.from, [&](Node& object, const Template* skin) { slide(object, skin, ride); });
+    forEachObject(*ride.from, [&](Node& object, const Template* skin) { MovePanel(object, skin, ride); });
 }
 
 std::vector<CellContent> CopyBoard(const std::vector<Ride>& rides) {

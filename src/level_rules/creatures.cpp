@@ -3,11 +3,11 @@
 #include <map>
 #include <numeric>
 
+#include "board_engine/chance.h"
 #include "board_engine/game_manager.h"
 #include "level_rules/winning_conditions.h"
 #include "platform/core/game_time.h"
 #include "platform/core/log.h"
-#include "platform/core/random.h"
 #include "platform/widgets/slider.h"
 
 namespace crumb {
@@ -44,12 +44,6 @@ std::vector<int> fromTo(int first, int last) {
     std::vector<int> numbers(std::max(0, last - first + 1));
     std::iota(numbers.begin(), numbers.end(), first);
     return numbers;
-}
-
-int takeAny(std::vector<int>& numbers) {
-    const int taken = playRandom().pick(numbers);
-    std::erase(numbers, taken);
-    return taken;
 }
 
 /// No two share a column or a row, so a small board has room for fewer.
@@ -145,7 +139,7 @@ Routine WinningConditions::SnowMonsterRelease(int id) {
 
     // When its id is gone, it has been released together with another.
     if (std::ranges::count(releaseMonsterNum_, id) > 0) {
-        Routine release = releaseMonsterNum_.size() > 1 ? releaseTogether(id) : releaseAlone(id);
+        Routine release = releaseMonsterNum_.size() > 1 ? releaseTogether() : releaseAlone(id);
         co_await release;
     }
     --releasesUnderWay_;
@@ -177,18 +171,21 @@ Routine WinningConditions::releaseAlone(int id) {
     co_await holdInput(kPawHitDelay);
 }
 
-Routine WinningConditions::releaseTogether(int id) {
+Routine WinningConditions::releaseTogether() {
     logInfo("清屏");
     effects().doAnimAt(animType::SnowMonsterClearScreen, kClearScreenPlace);
     co_await holdInput(kClearScreenSeconds);
-    triggerSnowMonster(id, "Freedom");
     SnowMonsterClearAllBoard();
     co_await nextFrame();
 }
 
 void WinningConditions::SnowMonsterClearAllBoard() {
     if (releaseMonsterNum_.size() < 2) return;
-    for (const int id : std::exchange(releaseMonsterNum_, {})) thaw(id);
+    for (const int id : std::exchange(releaseMonsterNum_, {})) {
+        // Also those whose own release is still waiting: it will find nothing left to do.
+        triggerSnowMonster(id, "Freedom");
+        thaw(id);
+    }
     for (const Board* cell : gm->board) gm->destroyInTime(cell->arrayRef, 0, 0);
 }
 

@@ -30,6 +30,8 @@ bool hasPassed(const std::optional<double>& since, double duration) {
 
 void WinningConditions::gameOver() {
     if (isGameOver) return;
+    // A level can be over before it has begun, and only a board whose loops run ever comes to rest.
+    if (gm->gameState == GameState::GamePending) gm->StartGame();
     isBuy = 0;
     sounds().gameOverSoundFx.play();
     gm->canMove = false;

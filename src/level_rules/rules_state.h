@@ -17,6 +17,10 @@ class BoardPanel;
 using PanelList = std::vector<BoardPanel*>;
 using PieceList = std::vector<PieceRef>;
 
+// A roaming monster's durability.
+inline constexpr int kMonsterUnhurt = 3;
+inline constexpr int kMonsterHurt = 2;
+
 /// Which goals are met, as of the last status pass.
 struct GoalStatus {
     bool collectedAll = false;  ///< The colours, or the bear.

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "board_engine/chance.h"
 #include "board_engine/game_manager.h"
 #include "level_rules/winning_conditions.h"
 #include "platform/core/random.h"
@@ -9,8 +10,6 @@
 namespace crumb {
 namespace {
 
-constexpr int kMonsterUnhurt = 3;
-constexpr int kMonsterHurt = 2;
 constexpr float kMonsterStepSeconds = 1.5F;
 /// A column without flowers of its own grows as if it had one in this row.
 constexpr int kLowestFlowerRow = 1;
@@ -72,9 +71,7 @@ Routine WinningConditions::SpawChocolate() {
     std::vector<size_t> untried(octopusList.size());
     std::iota(untried.begin(), untried.end(), 0);
     while (!untried.empty()) {
-        const size_t octopus = playRandom().pick(untried);
-        if (spreadFromOctopus(octopus)) co_return;
-        std::erase(untried, octopus);
+        if (spreadFromOctopus(takeAny(untried))) co_return;
     }
 }
 
@@ -149,12 +146,17 @@ void WinningConditions::sproutFlowers() {
     }
 }
 
-void WinningConditions::growColumn(int x) {
-    if (std::erase_if(destroyFlower, [x](const BoardPanel* cut) { return cellOf(cut).x == x; }) > 0) return;
+int WinningConditions::highestFlower(int x) const {
     int top = kLowestFlowerRow;
     for (const BoardPanel* flower : flowerList) {
         if (cellOf(flower).x == x) top = std::max(top, cellOf(flower).y);
     }
+    return top;
+}
+
+void WinningConditions::growColumn(int x) {
+    if (std::erase_if(destroyFlower, [x](const BoardPanel* cut) { return cellOf(cut).x == x; }) > 0) return;
+    const int top = highestFlower(x);
     // The two strengths are two skins, which take turns up the stem.
     if (canSpawPanel({x, top + 1})) {
         growFlower(gm->iBoard({x, top + 1}), gm->iBoard({x, top}).panel.durability() == 1 ? 2 : 1);

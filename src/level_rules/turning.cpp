@@ -112,7 +112,10 @@ void WinningConditions::recolour(GamePiece& ball) const {
     std::vector<int> colours = gm->normalWeights;
     for (int slot = 0; gm->normalWeights.empty() && slot < kEverydayColours; ++slot) colours.push_back(slot);
     std::erase(colours, ball.slotNum);
-    if (!colours.empty()) ball.resetMe(gm->pieceKind(PieceKind::CrystalBall), playRandom().pick(colours));
+    if (colours.empty()) return;
+    ball.resetMe(gm->pieceKind(PieceKind::CrystalBall), playRandom().pick(colours));
+    // The player gets to see the new colour before a line that it makes is taken.
+    ball.master().isActive = false;
 }
 
 }  // namespace crumb

@@ -80,6 +80,8 @@ public:
     Routine FlowerGroupUp() override;
     /// A free cell: nothing but plain layers and a plain piece.
     bool canSpawPanel(Cell cell) const;
+    /// Its row in column `x`, and at least 1, the row of the pots.
+    int highestFlower(int x) const;
 
     // ---- turning.cpp: what changes where it stands.
     Routine changePopStatus() override;
@@ -155,7 +157,7 @@ private:
     void createSnowMonsterPanel();
     Routine SnowMonsterRelease(int id);
     Routine releaseAlone(int id);
-    Routine releaseTogether(int id);
+    Routine releaseTogether();
     Routine holdInput(float duration);
     void SnowMonsterClearAllBoard();
     void thaw(int id);

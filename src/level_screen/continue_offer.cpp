@@ -1,3 +1,4 @@
+#include "board_engine/constants.h"
 #include "board_engine/game_manager.h"
 #include "level_rules/winning_conditions.h"
 #include "level_screen/game_ui_manager.h"
@@ -30,7 +31,7 @@ void GameUIManager::showBuyMorePanel(int noMoreType) {
 
 void GameUIManager::buyMoreConfirm() {
     sounds().button_click_ok.play();
-    if (Commondata::coin_count < kContinuePrice) {
+    if (Commondata::coin_count < Constants::buy_movetime_need_coin) {
         NoMoreCoin->setActive(true);
         return;
     }
@@ -41,7 +42,7 @@ void GameUIManager::buyMoreConfirm() {
     } else {
         forgiveLoss();
     }
-    playerData().addConin_Count(-kContinuePrice);
+    playerData().addConin_Count(-Constants::buy_movetime_need_coin);
     changeCoinNumLabel();
     resumePlay();
 }

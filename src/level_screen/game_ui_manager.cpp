@@ -62,7 +62,7 @@ void GameUIManager::InitTargetPanel() {
     for (Node* slot : group.children()) grouplist.emplace_back(slot);
     for (std::size_t i = 0; i < shown; ++i) {
         const GoalSlot& goal = typeList[i];
-        grouplist[i]->get<Image>()->setSprite(goalSprite(goal.kind, goal.variant));
+        grouplist[i]->get<Image>()->setSprite(getFlyUpPieceSprite(goal.kind, goal.variant));
         changeTopTargetTypeLable(static_cast<int>(i), goal.count);
     }
     group.setActive(true);
@@ -85,7 +85,7 @@ void GameUIManager::changeTopTargetTypeLable(int index, int leftCount) {
     }
 }
 
-std::string GameUIManager::goalSprite(GoalKind kind, int variant) const {
+std::string GameUIManager::getFlyUpPieceSprite(GoalKind kind, int variant) const {
     const auto pick = [variant](const std::vector<std::string>& skins) {
         return variant >= 0 && variant < std::ssize(skins) ? skins[variant] : std::string{};
     };

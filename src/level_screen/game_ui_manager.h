@@ -20,14 +20,13 @@ class GameUIManager final : public Component,
                             public PauseControls,
                             public Figures {
 public:
-    static constexpr int kContinuePrice = 1800;
     static constexpr int kContinueMoves = 5;
     static constexpr int kContinueSeconds = 10;
 
     // ---- game_ui_manager.cpp: set-up and the goal slots.
     void startGame();
     void changeTopTargetTypeLable(int index, int leftCount) override;
-    std::string goalSprite(GoalKind kind, int variant) const override;
+    std::string getFlyUpPieceSprite(GoalKind kind, int variant) const override;
     Node* getSlotUIPostion(const std::string& spriteName) override;
 
     // ---- readouts.cpp

@@ -1,3 +1,5 @@
+#include "board_engine/visualized_grid.h"
+#include "platform/draw/painter.h"
 #include "support/test_level.h"
 
 namespace crumb {
@@ -47,6 +49,19 @@ TEST(Grid, CellsFollowALevelObjectThatMoved) {
     EXPECT_EQ(level.at({0, 0}).position, before + Vec3(2, 0, 0));
     EXPECT_EQ(level.at({0, 0}).panel.defaultPanel->position().x, before.x + 2);
     level.settle();
+}
+
+TEST(Grid, ConstructionLinesAreDrawnAsTheSwitchesAsk) {
+    TestLevel level{"b y g"};
+    const size_t bare = Painter::paintWorld().size();
+    const auto addedLines = [bare] { return Painter::paintWorld().size() - bare; };
+    gm().node().addChild("VisualizedGrid").add<VisualizedGrid>();
+    EXPECT_EQ(addedLines(), 0);
+    // Two arms a corner, for the board and for each box.
+    gm().showCorners = true;
+    EXPECT_EQ(addedLines(), 8);
+    gm().showGrid = gm().showPaddedTile = true;
+    EXPECT_EQ(addedLines(), 8 + 3 * 2 * 8);
 }
 
 TEST(PanelStack, WearsDownFromTheTop) {

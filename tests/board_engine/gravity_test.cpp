@@ -29,6 +29,12 @@ TEST(Gravity, PiecesFallSlideAndStop) {
     }
 }
 
+TEST(Gravity, ALandslideKindSlidesWithoutAnObstacle) {
+    const auto loosen = [](LevelScene& scene) { scene.gm.pieceKind(PieceKind::Bomb).landslideEffect = true; };
+    TestLevel level{"b* . . g / y . . r", {.adjust = loosen}};
+    EXPECT_EQ(level.picture(), ". . . g / y b* . r");
+}
+
 TEST(Gravity, EveryDirectionAndRefillModeFillsTheBoard) {
     for (const Gravity gravity : {Gravity::UP, Gravity::DOWN, Gravity::LEFT, Gravity::RIGHT}) {
         for (const NewPieceMethod mode : {NewPieceMethod::FallByGravity, NewPieceMethod::Appear}) {

@@ -76,6 +76,15 @@ TEST(Reshuffle, ShakesADeadBoardInTheJar) {
     EXPECT_EQ(gm().moves, 0);
 }
 
+TEST(Reshuffle, ACountdownKeepsItsNumberOnTheWayToTheJar) {
+    TestLevel level{"b y go"};
+    level.at({2, 0}).piece()->thisPiece->getInChildren<Label>()->setNumber(77);
+    gm().resetBoardAndPosition();
+    level.wait(0.5F);
+    EXPECT_FALSE(level.at({2, 0}).piece()->thisPiece->active());
+    EXPECT_TRUE(level.showsText("77"));
+}
+
 TEST(Reshuffle, OnALargeBoardNoPieceStaysHidden) {
     std::string drawing;
     for (int cell = 0; cell < 14 * 14; ++cell) drawing += cell % 14 == 0 ? " / ?" : " ?";

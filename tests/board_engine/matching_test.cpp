@@ -97,6 +97,14 @@ TEST(TimedDestruction, TheRowBoosterHoldsItsCellsUntilItIsThrough) {
     EXPECT_TRUE(level.at({2, 0}).panel.frontPanel()->active());
 }
 
+TEST(TimedDestruction, TheRowBoosterTakesALollipopAndUnwrapsAWrappedOne) {
+    TestLevel level{"L LL"};
+    for (int x = 0; x < 2; ++x) gm().destroyInTimeHorizontal({x, 0}, 0.2F, 0.2F * static_cast<float>(x), 10);
+    level.settle();
+    EXPECT_EQ(level.picture(), ". L");
+    EXPECT_EQ(wc().lollipopNeed, -1);
+}
+
 TEST(TimedDestruction, ADestroyedSpecialLeavesNoGhost) {
     for (const bool refill : {false, true}) {
         TestLevel level{"@ # #", {.refill = refill}};

@@ -75,6 +75,19 @@ TEST(SnowMonster, TwoFreedTogetherClearTheBoard) {
     EXPECT_FALSE(anySnow());
 }
 
+TEST(SnowMonster, OneFreedByTheNextMoveLeavesWithTheFirst) {
+    TestLevel level{snowField(6, 4, {0, 4})};
+    uncover(0);
+    level.wait(0.9F);
+    gm().playerMadeAMove();
+    uncover(4);
+    level.wait(6);
+    EXPECT_FALSE(anySnow());
+    for (const Ref<Node>& monster : wc().snowMonsterObjectList) {
+        EXPECT_EQ(monster->getInChildren<Animator>()->current(), "Freedom");
+    }
+}
+
 TEST(SnowMonster, LeavesABoardThatIsTooSmallToStampOn) {
     TestLevel level{snowField(3, 2, {0})};
     uncover(0);

@@ -1,4 +1,5 @@
 // Goals, limits, spawn rules, and the end of a level.
+#include "board_engine/visual_manager.h"
 #include "level_screen/game_ui_manager.h"
 #include "support/test_level.h"
 
@@ -115,6 +116,30 @@ TEST(Goals, ATreasureIsCollectedOnceItRestsOnItsExit) {
     EXPECT_TRUE(wc().treasureList.empty());
 }
 
+TEST(Goals, PlainReadOutsShowWhatAppliesToTheLevel) {
+    const auto addReadOuts = [](LevelScene& scene) {
+        for (Ref<Label>* readOut : {&scene.vm.scoreTxtObject, &scene.vm.movesTxtObject, &scene.wc.movesText,
+                                    &scene.wc.timeText, &scene.wc.treasureLabel}) {
+            *readOut = scene.levelObject.addChild("read-out").add<Label>();
+        }
+        scene.wc.textHolder = {"count", [](Node& node) { node.add<Label>(); }};
+    };
+    const auto goals = [](LevelTarget& target) {
+        askForBlues(target, 9);
+        allowMoves(target, 5);
+    };
+    TestLevel level{kOneMove, with(goals, {.adjust = addReadOuts})};
+    level.play({2, 0}, {3, 0});
+    level.wait(1);
+    EXPECT_EQ(ZeltUtils::vm->scoreTxtObject->text, "96");
+    EXPECT_EQ(ZeltUtils::vm->movesTxtObject->text, "1");
+    EXPECT_EQ(wc().movesText->text, "4");
+    EXPECT_FALSE(wc().timeText->node().active());
+    EXPECT_FALSE(wc().treasureLabel->node().active());
+    EXPECT_TRUE(wc().desc[0]);
+    EXPECT_FALSE(wc().desc[1]);
+}
+
 TEST(Timer, CountsOneSecondASecondHoweverOftenPlayIsStarted) {
     TestLevel level{kOneMove, with([](LevelTarget& target) { allowSeconds(target, 120); }, {.settle = false})};
     EXPECT_EQ(wc().timeKeeper, 1);
@@ -182,6 +207,11 @@ TEST(LevelEnd, ABoardThatNoReshuffleCanHelpIsLost) {
     TestLevel level{"b y g r",
                     with([](LevelTarget& target) { askForBlues(target, 3); }, {.search = true, .settle = false})};
     EXPECT_EQ(outcome(level), Outcome::Lost);
+}
+
+TEST(LevelEnd, ALevelThatIsOverBeforePlayStartsStillGetsItsResult) {
+    TestLevel level{kOneMove, with([](LevelTarget& target) { target.isMultiCollectGame = true; }, {.settle = false})};
+    EXPECT_EQ(outcome(level), Outcome::Won);
 }
 
 TEST(LevelEnd, NoMoveCanBeMadeAfterTheLast) {

@@ -141,9 +141,13 @@ TEST(CrystalBall, KeepsTheOnlyColourAndMatchesInANewOne) {
         passAMove(level);
         EXPECT_EQ(level.picture(), "b%");
     }
-    TestLevel level{"y b% y", {.colours = 2}};
-    passAMove(level);
-    EXPECT_EQ(level.picture(), ". . .");
+    TestLevel level{"y b% y y", {.colours = 2}};
+    gm().playerMadeAMove();
+    level.waitFor("the new colour", [&] { return level.picture() == "y y% y y"; });
+    level.wait(0.6F);
+    EXPECT_EQ(level.picture(), "y y% y y");
+    level.settle();
+    EXPECT_EQ(level.picture(), ". . . .");
 }
 
 TEST(AfterAMove, TheMechanicsRunInTheirOrder) {

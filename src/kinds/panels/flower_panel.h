@@ -21,7 +21,7 @@ public:
     /// A hit anywhere on the column cuts its two highest flowers, and makes it rest for a move.
     bool gotHit(BoardPanel& bp) override {
         const int x = bp.master().arrayRef.x;
-        const int top = highestFlower(x);
+        const int top = wc().highestFlower(x);
         if (top <= 1) return false;
         BoardPanel& highest = gm().iBoard({x, top}).panel;
         if (cut(highest, bp)) wc().destroyFlower.push_back(&highest);
@@ -33,15 +33,6 @@ public:
     void playAudioVisuals(BoardPanel& bp) override { showHit(bp, sounds().rockPanelHitFx, animType::ROCKHIT); }
 
 private:
-    static int highestFlower(int x) {
-        int top = 0;
-        for (const BoardPanel* flower : wc().flowerList) {
-            const Cell cell = flower->master().arrayRef;
-            if (cell.x == x) top = std::max(top, cell.y);
-        }
-        return top;
-    }
-
     static bool cut(BoardPanel& cell, const BoardPanel& struck) {
         if (!cell.is(PanelKind::Flower)) return false;
         std::erase(wc().flowerList, &cell);

@@ -9,7 +9,7 @@ class RandomMonsterPanel final : public ObstaclePanel {
 public:
     RandomMonsterPanel() : ObstaclePanel(PanelKind::RandomMonster) {
         coverAPiece();
-        defaultStrength = kUnhurt;
+        defaultStrength = kMonsterUnhurt;
     }
 
     void onPanelCreate(BoardPanel& bp) override {
@@ -25,7 +25,7 @@ public:
 
     bool gotHit(BoardPanel& bp) override {
         if (const auto index = indexIn(wc().randomMosnsterList, &bp)) wc().randomMonsterMove[*index] = kRestMoves;
-        if (bp.durability() == kUnhurt) return ObstaclePanel::gotHit(bp);
+        if (bp.durability() == kMonsterUnhurt) return ObstaclePanel::gotHit(bp);
         defeat(bp);
         return true;
     }
@@ -33,7 +33,6 @@ public:
     void playAudioVisuals(BoardPanel& /*bp*/) override { sounds().randomMonster_move.play(); }
 
 private:
-    static constexpr int kUnhurt = 3;
     static constexpr int kRestMoves = 2;
 
     void defeat(BoardPanel& bp) {

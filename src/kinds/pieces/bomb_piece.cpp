@@ -48,11 +48,12 @@ bool BombPiece::powerMatched(Cell posA, Cell posB, bool execute, const PieceRef&
 void BombPiece::doBombPower(Cell centre, int radius) {
     effects().doAnim(animType::BOMB, centre);
     sounds().bombSoundFx.play();
+    Node& GMPanel = *gm().pieceManager;
     // A shake that began in the middle of another would leave the pieces off their cells.
-    if (!shaking_) shaking_ = shake(*gm().pieceManager, kShake, kShakeSeconds);
+    if (!shaking_) shaking_ = shake(GMPanel, kShake, kShakeSeconds);
     lockBoard();
     for (const Board* cell : gm().getBoardsFromDistance(centre, 1, radius)) blast(*cell, kBlastSeconds);
-    start(releaseBoard(kBlastLockSeconds));
+    releaseBoard(kBlastLockSeconds);
 }
 
 Routine BombPiece::newDoBombPower(Cell cell) {

@@ -1,5 +1,6 @@
 #include "kinds/pieces/countdown_pieces.h"
 
+#include "board_engine/stand_in.h"
 #include "platform/core/log.h"
 #include "platform/draw/label.h"
 
@@ -37,9 +38,8 @@ Routine CountdownPiece::flyOff(PieceRef piece, Vec3 target, float growth) {
     // A stand-in flies, because gravity would pull the piece's own object back whenever the piece falls.
     const Vec3 from = piece->worldPosition();
     const Ref<Node> standIn = getSkin(piece->slotNum)->instantiate(gm().node(), from);
-    standIn->localScale = piece->thisPiece->localScale;
-    countdownText(standIn.get())->setNumber(0);
-    piece->thisPiece->setActive(false);
+    makeLookAlike(*standIn, *piece->thisPiece);
+    piece->hide();
 
     const float duration = glm::distance(from, target) / kFlightSpeed;
     moveTo(*standIn, target, duration).ease(Ease::InOutSine);
@@ -47,11 +47,15 @@ Routine CountdownPiece::flyOff(PieceRef piece, Vec3 target, float growth) {
     co_await seconds(duration);
 
     standIn->destroy();
-    if (piece->is(kind)) piece->removePiece();
+    onCompelet(*piece);
+}
+
+void CountdownPiece::onCompelet(GamePiece& piece) const {
+    if (piece.is(kind)) piece.removePiece();
     gm().unsettle();
 }
 
-void BalloonPiece::onRunOut(GamePiece& piece) {
+void BalloonPiece::BalloonFlyAway(GamePiece& piece) {
     start(flyOff(piece.ref(), {0, piece.worldPosition().y + kBalloonRise, 0}, 1));
 }
 
@@ -62,8 +66,12 @@ void BalloonPiece::onPieceDestroyed(GamePiece& /*gp*/, float /*waittime*/) {
     gm().unsettle();
 }
 
-void CountDownBoom::onRunOut(GamePiece& piece) {
+void CountDownBoom::BoomFireEffect(GamePiece& piece) {
     start(flyOff(piece.ref(), {0, 0, piece.worldPosition().z - kBombApproach}, kBombGrowth));
+}
+
+void CountDownBoom::onRunOut(GamePiece& piece) {
+    BoomFireEffect(piece);
     wc().noMoreType = kCountdownRanOut;
     wc().gameOver();
     effects().doAnim(animType::COUNTDOWNBOOM, {0, 0});

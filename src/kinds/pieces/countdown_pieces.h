@@ -20,6 +20,8 @@ protected:
     Routine flyOff(PieceRef piece, Vec3 target, float growth);
 
 private:
+    void onCompelet(GamePiece& piece) const;
+
     EffectCounter flights_;
 };
 
@@ -32,7 +34,8 @@ public:
     void onPieceDestroyed(GamePiece& gp, float waittime) override;
 
 private:
-    void onRunOut(GamePiece& piece) override;
+    void onRunOut(GamePiece& piece) override { BalloonFlyAway(piece); }
+    void BalloonFlyAway(GamePiece& piece);
 };
 
 /// Drops in during play, and ends the level unless it is destroyed in time.
@@ -46,6 +49,7 @@ public:
 
 private:
     void onRunOut(GamePiece& piece) override;
+    void BoomFireEffect(GamePiece& piece);
 };
 
 }  // namespace crumb

@@ -33,8 +33,13 @@ int walkRuns(Cell from, std::initializer_list<BoardDirection> directions, Silver
 void LinePiece::createFrom(std::span<const Template> particles, std::span<Board* const> merged, Cell origin) {
     create(origin, gm().iBoard(origin).piece()->slotNum);
     gather(particles, merged, origin, kMergeSeconds);
-    after(kLockSeconds, [origin] { effects().doAnim(animType::HECHENG, origin); });
+    start(playEffect(origin));
     sounds().game_merge.play();
+}
+
+Routine LinePiece::playEffect(Cell origin) {
+    co_await seconds(kLockSeconds);
+    effects().doAnim(animType::HECHENG, origin);
 }
 
 bool LinePiece::performPower(Cell arrayRef) {
@@ -46,7 +51,7 @@ bool LinePiece::performPower(Cell arrayRef) {
 void LinePiece::fire(Cell from) {
     sounds().arrowSoundFx.play();
     lockBoard();
-    start(releaseBoard(sweepOwnWay(from)));
+    sweepOwnWay(from);
 }
 
 bool LinePiece::powerMatched(Cell posA, Cell posB, bool execute, const PieceRef& /*thisGp*/, const PieceRef& otherGp) {
@@ -102,8 +107,9 @@ bool HorizontalPiece::matchConditions(Cell origin, const MatchLines& lines) {
     return true;
 }
 
-float HorizontalPiece::sweepOwnWay(Cell from) {
-    return secondsFor(1 + (gm().isHexagon() ? sweepDiagonals(from) : sweepRow(from)));
+void HorizontalPiece::doHorizontalPower(Cell arrayRef) {
+    const int longest = gm().isHexagon() ? sweepDiagonals(arrayRef) : sweepRow(arrayRef);
+    releaseBoard(secondsFor(longest + 1));
 }
 
 bool VerticalPiece::matchConditions(Cell origin, const MatchLines& lines) {
@@ -114,9 +120,9 @@ bool VerticalPiece::matchConditions(Cell origin, const MatchLines& lines) {
     return true;
 }
 
-float VerticalPiece::sweepOwnWay(Cell from) {
-    sweepColumn(from);
-    return kColumnLockSeconds;
+void VerticalPiece::doVerticalPower(Cell arrayRef) {
+    sweepColumn(arrayRef);
+    releaseBoard(kColumnLockSeconds);
 }
 
 float VerticalPiece::sweepOtherWay(Cell from) {

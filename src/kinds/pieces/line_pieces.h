@@ -15,8 +15,8 @@ public:
 protected:
     explicit LinePiece(PieceKind pieceKind) : ColouredSpecial(pieceKind, 30) {}
 
-    /// Sweeps this kind's own way, and tells for how many seconds the board is to stay locked.
-    virtual float sweepOwnWay(Cell from) = 0;
+    /// Sweeps this kind's own way on the locked board, and has the board released afterwards.
+    virtual void sweepOwnWay(Cell from) = 0;
     /// Sweeps the twin's way, and tells how many seconds the combination is to wait for it.
     virtual float sweepOtherWay(Cell from) = 0;
 
@@ -29,6 +29,7 @@ protected:
 
 private:
     void collectAsSpecial(const GamePiece& gp) override;
+    static Routine playEffect(Cell origin);
     void fire(Cell from);
     Routine doPowerMergeHV(Cell posA, Cell posB);
 };
@@ -45,7 +46,8 @@ public:
     EffectCounter horizontalPieceNum;
 
 private:
-    float sweepOwnWay(Cell from) override;
+    void doHorizontalPower(Cell arrayRef);
+    void sweepOwnWay(Cell from) override { doHorizontalPower(from); }
     float sweepOtherWay(Cell from) override { return secondsFor(sweepColumn(from)); }
 };
 
@@ -61,7 +63,8 @@ public:
     EffectCounter verticalPieceNum;
 
 private:
-    float sweepOwnWay(Cell from) override;
+    void doVerticalPower(Cell arrayRef);
+    void sweepOwnWay(Cell from) override { doVerticalPower(from); }
     float sweepOtherWay(Cell from) override;
 };
 

@@ -1,6 +1,6 @@
 #include "kinds/pieces/special_five.h"
 
-#include "platform/core/random.h"
+#include "board_engine/chance.h"
 
 namespace crumb {
 namespace {
@@ -37,30 +37,32 @@ Routine showRainbow(Cell origin) {
     co_await seconds(kRainbowSeconds);
 }
 
-void hide(const GamePiece& piece) {
-    if (piece.thisPiece) piece.thisPiece->setActive(false);
-}
-
-/// Turns every piece of the colour into a bomb, or into a line piece of either direction.
-std::vector<PieceRef> convertColour(int slotNum, bool toBombs) {
+std::vector<PieceRef> convertColour(int slotNum, auto chooseKind, animType effect) {
     std::vector<PieceRef> converted;
     for (const Board* cell : gm().board) {
         if (!hasColour(*cell, slotNum) || cell->piece()->markedForDestroy) continue;
-        const PieceKind kind = toBombs                         ? PieceKind::Bomb
-                               : playRandom().range(0, 2) == 1 ? PieceKind::Vertical
-                                                               : PieceKind::Horizontal;
-        cell->piece()->specialMe(gm().pieceKind(kind));
-        effects().doAnim(toBombs ? animType::BOMB : animType::CONVERTSPEC, cell->arrayRef);
+        cell->piece()->specialMe(gm().pieceKind(chooseKind()));
+        effects().doAnim(effect, cell->arrayRef);
         converted.push_back(cell->piece());
     }
     return converted;
 }
 
-PieceRef takeAny(std::vector<PieceRef>& pieces) {
-    const auto drawn = pieces.begin() + playRandom().range(0, static_cast<int>(pieces.size()));
-    PieceRef piece = *drawn;
-    pieces.erase(drawn);
-    return piece;
+bool isBomb(const GamePiece& piece) {
+    return piece.is(PieceKind::Bomb);
+}
+
+/// In random order. A piece that an earlier one has destroyed is passed over.
+Routine fireInTurn(std::vector<PieceRef> waiting, bool (*isUnspent)(const GamePiece&)) {
+    co_await seconds(kConvertedSeconds);
+    while (!waiting.empty()) {
+        const PieceRef piece = takeAny(waiting);
+        if (!isUnspent(*piece)) continue;
+        piece->master().destroyBox();
+        co_await seconds(kBetweenFiringsSeconds);
+    }
+    gm().unsettle();
+    co_await seconds(kAfterglowSeconds);
 }
 
 }  // namespace
@@ -81,16 +83,17 @@ bool SpecialFive::performPower(Cell arrayRef) {
 }
 
 bool SpecialFive::powerMatched(Cell posA, Cell posB, bool execute, const PieceRef& thisGp, const PieceRef& otherGp) {
-    const bool converts = isLinePiece(*otherGp) || otherGp->is(PieceKind::Bomb);
     const bool withTwin = otherGp->is(PieceKind::SpecialFive);
-    if (!converts && !withTwin && !otherGp->is(PieceKind::Normal)) return false;
+    if (!withTwin && !isLinePiece(*otherGp) && !isBomb(*otherGp) && !otherGp->is(PieceKind::Normal)) return false;
     if (!execute) return true;
 
     wc().SpecialRainbowNeed -= withTwin ? 2 : 1;
     if (withTwin) {
         start(doPowerMergeFiveFive(posA, posB));
-    } else if (converts) {
-        start(convertAndFire(posA, posB, thisGp, otherGp));
+    } else if (isLinePiece(*otherGp)) {
+        start(doPowerMergeFiveVH(posA, posB, thisGp, otherGp->slotNum));
+    } else if (isBomb(*otherGp)) {
+        start(doPowerMergeFiveX(posA, posB, thisGp, otherGp->slotNum));
     } else {
         start(specialMergeFive(posA, posB, thisGp, otherGp->slotNum));
     }
@@ -108,7 +111,7 @@ Routine SpecialFive::clearRandomColour(Cell origin) {
     // The colour bomb is gone by now. An ordinary piece that has fallen into its place is swallowed with the colour.
     const Board& cell = gm().iBoard(origin);
     if (cell.isFilled() && !cell.pd()->isSpecial) {
-        hide(*cell.piece());
+        cell.piece()->hide();
         gm().destroyInTimeMarked(origin, kStruckDelaySeconds, scorePerCube);
     }
     co_await specialFiveColored(origin, slotNum, kStruckDelaySeconds);
@@ -121,7 +124,7 @@ Routine SpecialFive::specialMergeFive(Cell posA, Cell posB, PieceRef colourBomb,
     // Marked from the start, so that it is used up even if the swap has also made a line and it falls.
     gm().destroyInTimeMarked(colourBomb->master().arrayRef, kRainbowSeconds + kDrawInSeconds, scorePerCube);
     co_await showRainbow(posB);
-    hide(*colourBomb);
+    colourBomb->hide();
     co_await specialFiveColored(posB, slotNum, kDrawInSeconds);
 }
 
@@ -164,27 +167,27 @@ std::vector<PieceRef> SpecialFive::drawIn(Cell origin, int slotNum) {
     return moved;
 }
 
-Routine SpecialFive::convertAndFire(Cell posA, Cell posB, PieceRef colourBomb, PieceRef partner) {
-    const RunningEffect running{specialFiveNum};
-    const int slotNum = partner->slotNum;
-    const bool toBombs = partner->is(PieceKind::Bomb);
+Routine SpecialFive::spend(Cell posA, Cell posB, PieceRef colourBomb) const {
     gm().mergePieces(posA, posB, true);
     co_await seconds(gm().gemSwitchSpeed);
-
-    (toBombs ? sounds().bombSoundFx : sounds().specialMatchSoundFx).play();
     gm().destroyInTimeMarked(colourBomb->master().arrayRef, 0, scorePerCube);
-    std::vector<PieceRef> waiting = convertColour(slotNum, toBombs);
-    co_await seconds(kConvertedSeconds);
+}
 
-    while (!waiting.empty()) {
-        const PieceRef piece = takeAny(waiting);
-        const bool unspent = toBombs ? piece->is(PieceKind::Bomb) : isLinePiece(*piece);
-        if (!unspent) continue;
-        piece->master().destroyBox();
-        co_await seconds(kBetweenFiringsSeconds);
-    }
-    gm().unsettle();
-    co_await seconds(kAfterglowSeconds);
+Routine SpecialFive::doPowerMergeFiveVH(Cell posA, Cell posB, PieceRef colourBomb, int slotNum) {
+    const RunningEffect running{specialFiveNum};
+    co_await spend(posA, posB, colourBomb);
+    sounds().specialMatchSoundFx.play();
+    const std::vector<PieceRef> linePieces = convertColour(slotNum, eitherLinePiece, animType::CONVERTSPEC);
+    co_await fireInTurn(linePieces, isLinePiece);
+}
+
+Routine SpecialFive::doPowerMergeFiveX(Cell posA, Cell posB, PieceRef colourBomb, int slotNum) {
+    const RunningEffect running{specialFiveNum};
+    co_await spend(posA, posB, colourBomb);
+    sounds().bombSoundFx.play();
+    const auto bomb = [] { return PieceKind::Bomb; };
+    const std::vector<PieceRef> bombs = convertColour(slotNum, bomb, animType::BOMB);
+    co_await fireInTurn(bombs, isBomb);
 }
 
 Routine SpecialFive::doPowerMergeFiveFive(Cell posA, Cell posB) {
@@ -192,7 +195,7 @@ Routine SpecialFive::doPowerMergeFiveFive(Cell posA, Cell posB) {
     gm().mergePieces(posA, posB, false);
     co_await seconds(gm().gemSwitchSpeed);
     gm().destroyInTimeMarked(posA, 0, scorePerCube);
-    wave(posB);
+    doPower6Match(posB);
     gm().unsettle();
     co_await seconds(kAfterglowSeconds);
 }

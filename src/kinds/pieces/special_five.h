@@ -27,7 +27,10 @@ private:
     Routine specialMergeFive(Cell posA, Cell posB, PieceRef colourBomb, int slotNum);
     Routine specialFiveColored(Cell origin, int slotNum, float delay);
     std::vector<PieceRef> drawIn(Cell origin, int slotNum);
-    Routine convertAndFire(Cell posA, Cell posB, PieceRef colourBomb, PieceRef partner);
+    Routine doPowerMergeFiveVH(Cell posA, Cell posB, PieceRef colourBomb, int slotNum);
+    Routine doPowerMergeFiveX(Cell posA, Cell posB, PieceRef colourBomb, int slotNum);
+    /// Slides the pair together and uses the colour bomb up.
+    Routine spend(Cell posA, Cell posB, PieceRef colourBomb) const;
     Routine doPowerMergeFiveFive(Cell posA, Cell posB);
 };
 

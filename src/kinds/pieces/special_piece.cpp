@@ -9,6 +9,10 @@ constexpr float kWaveStepSeconds = 0.05F;
 constexpr float kFusedSeconds = 0.1F;
 constexpr Vec3 kOverThePieces{0, 0, -10};
 
+void onDestroyEffect(const Ref<Node>& particle) {
+    ZeltUtils::release(ZeltUtils::particlePoolName, particle);
+}
+
 }  // namespace
 
 void SpecialPiece::create(Cell origin, int slotNum) {
@@ -39,21 +43,18 @@ Routine SpecialPiece::flyParticle(Template particle, Vec3 from, Vec3 to, float d
         moveTo(*flying, to + kOverThePieces, duration).ease(Ease::InOutSine);
     }
     co_await seconds(duration);
-    ZeltUtils::release(ZeltUtils::particlePoolName, flying);
+    onDestroyEffect(flying);
 }
 
 void SpecialPiece::setAllFalling(bool falling) {
     for (Board* cell : gm().board) cell->isFalling = falling;
 }
 
-void SpecialPiece::lockBoard() {
-    after(0, [] { setAllFalling(true); });
-}
-
-Routine SpecialPiece::releaseBoard(float delay) {
+Routine SpecialPiece::doPowerDelayTime(float time, bool fall) {
     const RunningEffect running{*effectCounter()};
-    co_await seconds(delay);
-    setAllFalling(false);
+    co_await seconds(time);
+    setAllFalling(fall);
+    if (fall) co_return;
     gm().unsettle();
     co_await seconds(gm().gemSwitchSpeed);
 }
@@ -70,7 +71,7 @@ void SpecialPiece::blast(const Board& cell, float delay) const {
     }
 }
 
-void SpecialPiece::wave(Cell centre) const {
+void SpecialPiece::doPower6Match(Cell centre) const {
     sounds().bombSoundFx.play();
     effects().doAnim(animType::BOMB, centre);
     gm().destroyInTimeMarked(centre, 0, scorePerCube);

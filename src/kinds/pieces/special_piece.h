@@ -25,16 +25,18 @@ protected:
     /// Flies a particle from each ordinary piece of `cells` into `origin`.
     void gather(std::span<const Template> particles, std::span<Board* const> cells, Cell origin, float duration);
 
-    /// From the next frame on nothing falls, matches or swaps, except where a piece is destroyed.
-    void lockBoard();
-    /// Frees every cell after `delay`, whoever locked it. The effect counts as running until a swap's time later.
-    Routine releaseBoard(float delay);
+    /// After `time`, locks or frees every cell. While they are locked nothing falls, matches or swaps, except where a
+    /// piece is destroyed. A release frees other effects' locks too, and counts as running until a swap's time later.
+    Routine doPowerDelayTime(float time, bool fall);
+    /// From the next frame on. Call it before the first blow, so that the lock does not undo that cell's release.
+    void lockBoard() { start(doPowerDelayTime(0, true)); }
+    void releaseBoard(float delay) { start(doPowerDelayTime(delay, false)); }
     static void setAllFalling(bool falling);
 
     /// Destroys the cell's piece after `delay`. A flower passes the blow to the highest other flower of its column.
     void blast(const Board& cell, float delay) const;
     /// Uses up the piece on `centre` without firing it, and destroys the whole board outward from there.
-    void wave(Cell centre) const;
+    void doPower6Match(Cell centre) const;
 
 private:
     Routine flyParticle(Template particle, Vec3 from, Vec3 to, float duration);

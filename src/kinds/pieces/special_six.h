@@ -16,7 +16,7 @@ public:
     }
 
     bool performPower(Cell arrayRef) override {
-        wave(arrayRef);
+        doPower6Match(arrayRef);
         return false;
     }
 
@@ -38,7 +38,7 @@ private:
         const RunningEffect running{specialSixNum};
         gm().mergePieces(posA, posB, false);
         co_await seconds(gm().gemSwitchSpeed);
-        wave(posB);
+        doPower6Match(posB);
     }
 };
 

@@ -43,7 +43,7 @@ void createEffect(const Template& effect, const Board& cell) {
 }
 
 void smash(Board& cell) {
-    if (cell.holds(PieceKind::Lollipop) || cell.holds(PieceKind::Lollipop2)) {
+    if (cell.holdsLollipop()) {
         cell.SplashDamage();
     } else {
         gm().destroyInTime(cell.arrayRef, 0, kCellScore);

@@ -9,7 +9,7 @@ namespace {
 
 void summarise(const GoalSlot& goal, const Node& slot, int index) {
     const int achieved = goal.count - wc().remaining(goal);
-    slot.child("bg").get<Image>()->setSprite(screen().goalSprite(goal.kind, goal.variant));
+    slot.child("bg").get<Image>()->setSprite(screen().getFlyUpPieceSprite(goal.kind, goal.variant));
     const bool beatBear = wc().isAttackBearGame && wc().isPlayerWon();
     const bool enough = achieved >= goal.count;
     slot.child(slotChildName("enough", index)).setActive(enough);

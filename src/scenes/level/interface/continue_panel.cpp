@@ -1,5 +1,6 @@
 // The offer to play on, for coins or for a video.
 
+#include "board_engine/constants.h"
 #include "level_screen/effects/when_shown.h"
 #include "scenes/level/interface/parts.h"
 
@@ -78,9 +79,9 @@ void buildContinuePanel(LevelScene& scene, GameUIManager& gum) {
     gum.LoseTypePanelTitle = panel.title;
     panel.closeButton(handler("buyMoreCanel", gum, &GameUIManager::buyMoreCanel));
     buildPromise(panel, scene.wc);
-    gum.CoinButton =
-        kit::iconTextButton(panel.dialog, "ui/icon/coin", std::to_string(GameUIManager::kContinuePrice), Glaze::Green,
-                            {0, 0}, {196, 68}, handler("buyMoreConfirm", gum, &GameUIManager::buyMoreConfirm));
+    gum.CoinButton = kit::iconTextButton(panel.dialog, "ui/icon/coin",
+                                         std::to_string(Constants::buy_movetime_need_coin), Glaze::Green, {0, 0},
+                                         {196, 68}, handler("buyMoreConfirm", gum, &GameUIManager::buyMoreConfirm));
     gum.VideoButton = kit::iconTextButton(panel.dialog, "ui/glyph/video", "Free", Glaze::Purple, {0, 0}, {156, 68},
                                           handler("playVideo", gum, &GameUIManager::playVideo));
     gum.NoMoreCoin = buildCoinNotice(panel.dialog, gum);

@@ -125,6 +125,8 @@ void GameManager::SpawMonster() {
     Board& place = *playRandom().pick(places);
     const int colour = playRandom().pick(colours);
     if (place.holds(PieceKind::MoveUpMonster)) return;
+    // A matched piece, or the special made of it, holds its cell for a while and cannot let go once it is replaced.
+    if (place.isFalling) return;
     place.spawnNewAppear(pieceKind(PieceKind::MoveUpMonster), kMonsterGrowSeconds, colour);
 }
 

@@ -80,11 +80,11 @@ Routine lockJustCreatedRoutine(PieceRef piece, float time) {
     piece->master().isActive = false;
     co_await seconds(time);
     piece->justCreated = false;
-    if (!piece->isOnBoard()) co_return;
+    // Even when a climbing monster has replaced the piece: nothing else would ever free the cell.
     Board& cell = piece->master();
     cell.isFalling = false;
     cell.isActive = true;
-    cell.placePiece();
+    if (piece->isOnBoard()) cell.placePiece();
     cell.gm.unsettle();
 }
 

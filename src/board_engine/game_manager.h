@@ -205,7 +205,7 @@ private:
     void resetBoardEnd();
     Routine property_resetboard();
     Routine resetBoard();
-    void settleFilledCells();
+    void settleCells();
     void finishReset();
 
     std::deque<Board> cells_;

@@ -128,7 +128,7 @@ Routine GameManager::reshuffle() {
 }
 
 void GameManager::resetBoardEnd() {
-    settleFilledCells();
+    settleCells();
     finishReset();
 }
 
@@ -155,7 +155,7 @@ Routine GameManager::property_resetboard() {
 
     co_await seconds(kBoosterSeconds);
     for (const Pair& pair : pairs) exchangeContents(pair, &Board::reset);
-    settleFilledCells();
+    settleCells();
 }
 
 void GameManager::refreash() {
@@ -170,9 +170,9 @@ Routine GameManager::resetBoard() {
     finishReset();
 }
 
-void GameManager::settleFilledCells() {
+/// The empty cells too: the bear's rock may have replaced a piece while its cell counted as falling.
+void GameManager::settleCells() {
     for (Board* cell : board) {
-        if (!cell->isFilled()) continue;
         cell->placePiece();
         cell->isFalling = false;
         cell->isActive = true;

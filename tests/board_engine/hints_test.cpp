@@ -105,6 +105,14 @@ TEST(Reshuffle, TheBoosterTradesPiecesOnPlainCellsOnly) {
     EXPECT_EQ(level.picture({5, 1}), "g:shade");
 }
 
+TEST(Reshuffle, RocksThatLandDuringTheBoosterDoNotHoldTheBoardUp) {
+    TestLevel level{"b y g"};
+    gm().property_refreash();
+    for (Board* cell : gm().board) cell->panel.setType(gm().panelKind(PanelKind::Rock), 3, 0);
+    level.wait(1);
+    EXPECT_TRUE(gm().takesInput());
+}
+
 TEST(Reshuffle, AFreshDealGivesEveryCellAPlainPiece) {
     TestLevel level{"b* . @ :rock"};
     gm().refreash();

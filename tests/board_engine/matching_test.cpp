@@ -76,6 +76,16 @@ TEST(Matching, ABombAtTheHeartOfALineLeavesASpecialThatStays) {
     EXPECT_TRUE(level.at({2, 0}).piece()->acceptsInput());
 }
 
+TEST(Matching, AMonsterThatReplacesANewSpecialDoesNotHoldTheBoardUp) {
+    TestLevel level{"b b y b / g r b n"};
+    level.swap({2, 0}, {2, 1});
+    Board& origin = level.at({2, 1});
+    level.waitFor("the special", [&] { return origin.justCreated(); });
+    origin.spawnNewAppear(gm().pieceKind(PieceKind::MoveUpMonster), 0.1F, 0);
+    level.settle();
+    EXPECT_EQ(level.picture(), ". . b^ . / g r y n");
+}
+
 TEST(TimedDestruction, AMarkedPieceIsSparedByOthersAndDestroyedWhereItFell) {
     TestLevel level{"b / g / y"};
     gm().destroyInTimeMarked({0, 2}, 2, 7);

@@ -1,7 +1,6 @@
 // Random swaps on random boards. `TestLevel::settle` runs the board checker whenever the board is at rest.
 
-#include "board_engine/lines.h"
-#include "platform/core/random.h"
+#include "support/random_swap.h"
 #include "support/test_level.h"
 
 namespace crumb {
@@ -23,21 +22,6 @@ std::string randomDrawing(Random& random) {
         drawing += random.range(0, 6) == 0 ? random.pick(kOddCells) : "?";
     }
     return drawing;
-}
-
-/// Mostly swaps that count, and now and then any at all.
-std::pair<Cell, Cell> randomSwap(Random& random) {
-    std::vector<std::pair<Cell, Cell>> any;
-    std::vector<std::pair<Cell, Cell>> good;
-    for (Board* from : gm().board) {
-        for (Board* to : from->allNeighbourBoards) {
-            any.emplace_back(from->arrayRef, to->arrayRef);
-            if (!GameManager::canExchange(*from, *to)) continue;
-            const bool makesLine = findCompletedAxis(*to, from->piece()->slotNum, to->neighbourBoardToEnum(from));
-            if (makesLine || GameManager::offerCombination(*from, *to, false)) good.push_back(any.back());
-        }
-    }
-    return random.pick(good.empty() || random.range(0, 5) == 0 ? any : good);
 }
 
 void playRandomGame(std::uint64_t seed) {

@@ -1,9 +1,13 @@
-// The bot plays random levels. RANDOM_LEVELS=2000 in the environment makes a long search of it.
+// The bot and a hasty player play random levels. RANDOM_LEVELS=2000 in the environment makes a long search of it.
 #include <cstdlib>
 
+#include "level_screen/boosters/booster_table.h"
+#include "level_screen/boosters/property_control.h"
 #include "levels/make.h"
+#include "platform/scene/world.h"
 #include "playtest/bot/bot.h"
 #include "support/random_recipe.h"
+#include "support/random_swap.h"
 #include "support/test_level.h"
 
 namespace crumb {
@@ -70,9 +74,49 @@ class ListWatch final : public Component {
 
 using RandomLevel = testing::TestWithParam<int>;
 
-TEST_P(RandomLevel, IsPlayedToItsEndWithoutAFault) {
-    const auto seed = static_cast<std::uint64_t>(GetParam());
+void useBooster(Random& random) {
+    PropertyControl& boosters = *world().findAll<PropertyControl>().front();
+    const Board& target = *random.pick(gm().board);
+    const int tag = random.pick(kBoosters).tag;
+    findBooster(tag)->add(1);
+    switch (tag) {
+        case kRefreshTag: return boosters.ReFresh();
+        case kOneCellTag: return boosters.BoomOne(target.arrayRef);
+        case kAreaTag: return boosters.BoomNine(target.arrayRef);
+        case kRowTag: return boosters.BoomHorizontal(target.arrayRef.y);
+        default: return boosters.BoomVertical(target.arrayRef.x);
+    }
+}
+
+/// The bot waits for a board at rest. A player may act as soon as input opens, with effects still under way.
+void playHastily(TestLevel& level, std::uint64_t seed) {
+    constexpr int kActions = 60;
+    constexpr int kFramesToReact = 12;
+    Random random{seed};
+    for (int action = 1; action <= kActions && !hasLevelEnded() && !testing::Test::HasFailure(); ++action) {
+        const bool boosts = random.range(0, 4) == 0;
+        // One finger cannot reach a booster while its swap is still sliding.
+        if (boosts) level.wait(1.5F * gm().gemSwitchSpeed);
+        level.waitFor("input to open", [&] {
+            const bool open = boosts ? gm().canSwap && gm().isMoving == 0 && gm().gameState == GameState::GameActive
+                                     : gm().takesInput();
+            return hasLevelEnded() || (open && random.range(0, kFramesToReact) == 0);
+        });
+        if (hasLevelEnded()) return;
+        if (boosts) {
+            useBooster(random);
+        } else {
+            const auto [from, to] = randomSwap(random);
+            gm().draggedFromHere(from, to);
+        }
+        if (action % 4 == 0) level.settle();
+    }
+}
+
+void playRandomLevel(int number, void (*play)(TestLevel&, std::uint64_t seed)) {
+    const auto seed = static_cast<std::uint64_t>(number);
     const std::string text = randomRecipe(seed);
+    SCOPED_TRACE(text);
     const Recipe recipe = parseRecipes(text, "random").front();
     TestLevel level{
         bake(recipe),
@@ -80,10 +124,18 @@ TEST_P(RandomLevel, IsPlayedToItsEndWithoutAFault) {
              scene.levelObject.add<ListWatch>();
          }}};
     try {
-        playLevel(level);
+        play(level, seed);
     } catch (const std::exception& fault) {
-        ADD_FAILURE() << fault.what() << "\n" << text << TestLevel::picture();
+        ADD_FAILURE() << fault.what() << "\n" << TestLevel::picture();
     }
+}
+
+TEST_P(RandomLevel, IsPlayedToItsEndWithoutAFault) {
+    playRandomLevel(GetParam(), [](TestLevel& level, std::uint64_t /*seed*/) { playLevel(level); });
+}
+
+TEST_P(RandomLevel, StandsAHastyPlayerWithBoosters) {
+    playRandomLevel(GetParam(), playHastily);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seed, RandomLevel, testing::Range(0, levelCount()));

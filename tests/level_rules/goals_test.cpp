@@ -313,6 +313,19 @@ TEST(SpawnRules, NoClimberComesOnceTheLevelIsEnding) {
     EXPECT_FALSE(wc().canSpawnUpMonster());
 }
 
+TEST(SpawnRules, AClimberWaitsUntilAMatchHasLetGoOfItsCell) {
+    TestLevel level{"y g y n / r r b r / g y r y"};
+    wc().isUpMonsterGame = true;
+    wc().upMonsterChanceToSpawn = 100;
+    wc().numOfupMonster = {1};
+    level.swap({2, 0}, {2, 1});
+    level.waitFor("the special", [] { return TestLevel::at({2, 1}).justCreated(); });
+    for (int tries = 0; tries < 20; ++tries) gm().SpawMonster();
+
+    EXPECT_FALSE(TestLevel::at({2, 1}).holds(PieceKind::MoveUpMonster));
+    level.settle();
+}
+
 TEST(PetSkills, ConvertAPlainPieceThenAnyOrdinaryOneThenNothing) {
     TestLevel level{"$ r L"};
     wc().PetrandomSpecialABoard_Bomb();

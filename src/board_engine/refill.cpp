@@ -125,7 +125,7 @@ void GameManager::SpawMonster() {
     Board& place = *playRandom().pick(places);
     const int colour = playRandom().pick(colours);
     if (place.holds(PieceKind::MoveUpMonster)) return;
-    // A matched piece, or the special made of it, holds its cell for a while and cannot let go once it is replaced.
+    // A matched piece holds its cell while it fades, and a special just made of it is the player's to keep.
     if (place.isFalling) return;
     place.spawnNewAppear(pieceKind(PieceKind::MoveUpMonster), kMonsterGrowSeconds, colour);
 }

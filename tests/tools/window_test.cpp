@@ -120,15 +120,19 @@ private:
     Display* display_ = nullptr;
 };
 
+/// A variable for the game. SDL asks the message bus about the screen saver, and that library keeps a block to the end.
+std::string forgivingTheBus(const TemporaryFolder& data) {
+    const std::string knownLeaks = data.path() / "known-leaks";
+    writeFile(knownLeaks, "leak:libdbus-1.so\n");
+    return "LSAN_OPTIONS=suppressions=" + knownLeaks;
+}
+
 TEST(Window, FitsASmallScreenShowsTheGameResizesAndClosesCleanly) {
     constexpr std::size_t kColoursOfAPicture = 500;
     const VirtualScreen screen{"1024x600"};
     const TemporaryFolder data;
-    // SDL asks the message bus about the screen saver, and that library keeps a block to the end.
-    const std::string knownLeaks = data.path() / "known-leaks";
-    writeFile(knownLeaks, "leak:libdbus-1.so\n");
-    Process game{{"-u", "WAYLAND_DISPLAY", screen.variable(), "SDL_AUDIODRIVER=none",
-                  "LSAN_OPTIONS=suppressions=" + knownLeaks, programPath("crumbtrail"), "--data-dir", data.path()}};
+    Process game{{"-u", "WAYLAND_DISPLAY", screen.variable(), "SDL_AUDIODRIVER=none", forgivingTheBus(data),
+                  programPath("crumbtrail"), "--data-dir", data.path()}};
 
     const Window window = screen.findGameWindow();
     ASSERT_NE(window, 0U) << game.errors();
@@ -197,8 +201,8 @@ TEST(Window, TheMouseWalksFromTheFirstLaunchToTheFirstSwap) {
     const std::vector<Station> road = rehearseRoad();
     const VirtualScreen screen{"800x1000"};
     const TemporaryFolder data;
-    Process game{{"-u", "WAYLAND_DISPLAY", screen.variable(), "SDL_AUDIODRIVER=none", programPath("crumbtrail"),
-                  "--data-dir", data.path(), "--seed=7"}};
+    Process game{{"-u", "WAYLAND_DISPLAY", screen.variable(), "SDL_AUDIODRIVER=none", forgivingTheBus(data),
+                  programPath("crumbtrail"), "--data-dir", data.path(), "--seed=7"}};
     const Window window = screen.findGameWindow();
     ASSERT_NE(window, 0U) << game.errors();
     screen.xdotool(

@@ -24,7 +24,13 @@ bool isOfModestSize(std::string_view bytes) {
            static_cast<long>(width) * height <= kMostPixels;
 }
 
+/// SDL keeps a thread's last error, and frees it by itself only for the threads that it started.
+struct ErrorSweeper {
+    ~ErrorSweeper() { SDL_TLSCleanup(); }
+};
+
 Surface decode(std::string_view bytes) {
+    thread_local const ErrorSweeper atThreadExit;
     if (!isOfModestSize(bytes)) return nullptr;
     const Surface loaded{IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1)};
     if (!loaded || loaded->w <= 0 || loaded->h <= 0) return nullptr;

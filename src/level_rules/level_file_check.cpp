@@ -8,6 +8,7 @@
 
 #include "board_engine/board_types.h"
 #include "level_rules/level_file_manager.h"
+#include "level_rules/level_file_schema.h"
 
 namespace crumb {
 namespace {
@@ -149,7 +150,25 @@ int goalSlots(const LevelTarget& t) {
                             wanted(t.isUpMonsterGame, t.upMonsterCollected) + std::ranges::count(singleGoals, true));
 }
 
+/// Limits, goals and chances. The game shows them as they are, and adds moves and seconds to them.
+struct AmountCheck {
+    static constexpr bool kWrites = false;
+    static constexpr int kLargest = 1'000'000'000;
+
+    template <class Field>
+    void operator()(const char* name, const Field& field) const {
+        if constexpr (std::same_as<Field, std::vector<int>>) {
+            for (const int entry : field) (*this)(name, entry);
+        } else if constexpr (std::same_as<Field, int> || std::same_as<Field, float>) {
+            require(0 <= field && field <= Field{kLargest}, "{}: {} is outside 0 to {}", name, field, kLargest);
+        }
+    }
+    static bool has(const char* /*name*/) { return true; }
+    static bool group(const char* /*name*/, bool flag) { return flag; }
+};
+
 void checkGoals(const LevelTarget& target, const LevelInfo& board) {
+    visitLevelTarget(AmountCheck{}, target);
     if (target.isGetTypesGame) {
         checkCovers("numToGet", target.numToGet, board.NumOfActiveType);
         checkUnusedFrom("numToGet", target.numToGet, kColourSlots);

@@ -46,7 +46,7 @@ struct GlobalDataItem : DataItem {
     SavedValue<bool> isMusicOn{*this, "isMusicOn"};
     SavedValue<bool> isSoundOn{*this, "isSoundOn"};
     SavedValue<bool> isRated{*this, "isRated"};
-    SavedValue<int> coin_count{*this, "coin_count"};
+    SavedValue<int> coin_count{*this, "coin_count", valid_if::within<0>};
     /// The highest level won.
     SavedValue<int> level_num{*this, "level_num", valid_if::within<0, kLevelCount>};
     SavedValue<int> heart_num{*this, "heart_num", valid_if::within<0, kMaxLives>};

@@ -141,6 +141,7 @@ TEST(Progress, HoldersAndItemsShareTheirListsWhichAreSavedOnlyWhenAsked) {
 TEST(Progress, ADamagedFieldAloneFallsBackToItsDefault) {
     const std::vector<std::pair<std::string, Prefs::Value>> damage{
         {"global_item_coin_count", "plenty"},
+        {"global_item_coin_count", -2},
         {"global_item_isSoundOn", "no"},
         {"global_item_heart_num", 9},
         {"global_item_heart_num", -1},

@@ -8,7 +8,7 @@ target_include_directories(test_support PUBLIC tests)
 target_link_libraries(test_support PUBLIC levels_lib GTest::gmock PkgConfig::HTTPLIB SQLite::SQLite3 stb)
 target_precompile_headers(test_support PRIVATE ${COMMON_HEADERS} <gtest/gtest.h> <gmock/gmock.h> <nlohmann/json.hpp>)
 
-foreach(folder IN LISTS FOLDERS ITEMS tools)
+foreach(folder IN LISTS FOLDERS ITEMS tools fuzz)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS tests/${folder}/*.cpp)
   if(sources)
     add_executable(${folder}_tests ${sources})

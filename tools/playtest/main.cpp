@@ -3,7 +3,10 @@
 
 #include "platform/system/command_line.h"
 #include "platform/system/log_setup.h"
+#include "player_data/game_limits.h"
 #include "playtest/bot/bot_runs.h"
+#include "playtest/journeys/campaign.h"
+#include "playtest/journeys/monkey_runs.h"
 #include "playtest/script.h"
 
 namespace {
@@ -14,6 +17,8 @@ struct Options {
     DriverOptions driver;
     std::string script;
     BotRuns bot;
+    int lastLevel = kLevelCount;
+    int minutes = 30;
 };
 
 CLI::App& addVerb(CLI::App& program, const char* name, const char* description, Options& options,
@@ -47,6 +52,16 @@ void addVerbs(CLI::App& program, Options& options) {
     bot.add_option("--jobs", options.bot.jobs, "Runs at a time; one a core by default")->check(CLI::PositiveNumber);
     bot.add_flag("--hex", options.bot.hexagon, "Plays on hexagons");
     bot.add_flag("--tutorial", options.bot.tutorial, "Follows the tutorials instead of counting them as seen");
+
+    addVerb(program, "campaign", "Plays the whole game from an empty save", options,
+            [](const Options& given) { playCampaign(given.driver, given.lastLevel, std::cout); })
+        .add_option("--to", options.lastLevel, "The level whose win ends it")
+        ->check(CLI::Range(1, kLevelCount));
+
+    addVerb(program, "monkey", "Touches everything at random", options,
+            [](const Options& given) { playMonkey(given.driver, given.minutes, std::cout); })
+        .add_option("--minutes", options.minutes, "Game minutes; 30 by default")
+        ->check(CLI::PositiveNumber);
 }
 
 }  // namespace

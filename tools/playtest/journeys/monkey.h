@@ -1,0 +1,62 @@
+// A player without a plan: touches, drags, the back key, minimising and jumps of the clock, all at random.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "platform/core/random.h"
+#include "playtest/driver.h"
+
+namespace crumb {
+
+/// Where monkeys have been. Popups and buttons that were only ever hidden or covered are listed with 0.
+struct Footprints {
+    std::map<std::string, int> scenes;   ///< Antics made there.
+    std::map<std::string, int> popups;   ///< Glances that saw it.
+    std::map<std::string, int> buttons;  ///< Taps, by handler.
+};
+
+class Monkey {
+public:
+    Monkey(Driver& game, std::uint64_t seed, Footprints& footprints);
+
+    /// One antic and the pause after it. Throws when a negative number shows afterwards.
+    void act();
+    /// Lets go of the screen, so that somebody else can use it.
+    void liftFinger();
+
+private:
+    using Antic = void (Monkey::*)();
+
+    Antic chooseAntic();
+    void hesitate();
+    void glance();
+
+    void tapButton();
+    void hammerButton();
+    void touchAnywhere();
+    void dragAnywhere();
+    void holdOn();
+    void turnWheel();
+    void pressBack();
+    void minimise();
+    void moveClock();
+
+    void makeGoodSwap();
+    void playOn();
+    void makeAnySwap();
+    void tapTwoCells();
+    void dragBooster();
+
+    std::optional<Vec2> chooseButton();
+    Vec2 anywhere();
+    Vec2 anyCell();
+
+    Driver& game_;
+    Random random_;
+    Footprints& footprints_;
+    /// Its own count, so that a seed plays alike whatever other monkeys did before.
+    std::map<std::string, int> tried_;
+};
+
+}  // namespace crumb

@@ -1,0 +1,13 @@
+// `playtest monkey`: outings of a monkey, each with a save, settings and a first scene of its own.
+#pragma once
+
+#include <iosfwd>
+
+#include "playtest/driver.h"
+
+namespace crumb {
+
+/// Outing k uses the seed plus k. Prints one line of JSON, or throws with the seed of the outing that went wrong.
+void playMonkey(const DriverOptions& options, int minutes, std::ostream& out);
+
+}  // namespace crumb

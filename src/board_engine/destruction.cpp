@@ -80,7 +80,7 @@ Routine lockJustCreatedRoutine(PieceRef piece, float time) {
     piece->master().isActive = false;
     co_await seconds(time);
     piece->justCreated = false;
-    // Even when a climbing monster has replaced the piece: nothing else would ever free the cell.
+    // Even when the piece has been replaced meanwhile: nothing else would ever free the cell.
     Board& cell = piece->master();
     cell.isFalling = false;
     cell.isActive = true;

@@ -64,7 +64,9 @@ void GameManager::gravityCheck() {
 /// A piece on its way through a hole is left hanging there when a slide or a portal fills its cell first.
 void GameManager::removeStrandedPieces() {
     for (const Board* cell : board) {
-        if (cell->panel.is(PanelKind::Empty) && cell->holds(PieceKind::Normal)) cell->piece()->removePiece();
+        // A piece worth having may wait there for the next gap. A countdown bomb would go off out of reach.
+        const bool goes = cell->holds(PieceKind::Normal) || cell->holds(PieceKind::CountDownBoom);
+        if (goes && cell->panel.is(PanelKind::Empty)) cell->piece()->removePiece();
     }
 }
 

@@ -117,7 +117,8 @@ void GameManager::SpawMonster() {
     std::vector<Board*> places;
     for (int x = 1; x <= std::max(boardWidth - 2, 1); ++x) {
         Board* cell = findBoard({x, kMonsterRow});
-        if (cell && cell->panel.is(PanelKind::Basic)) places.push_back(cell);
+        // It takes the place of the piece there, and a level never gets another lollipop.
+        if (cell && cell->panel.is(PanelKind::Basic) && !cell->holdsLollipop()) places.push_back(cell);
     }
     const std::vector<int> colours = rules->upMonsterColours();
     if (places.empty() || colours.empty()) return;

@@ -116,6 +116,16 @@ TEST(Holes, AnswerAsThePlainWalkWould) {
     }
 }
 
+TEST(Holes, KeepNoPlainPieceOrCountdownBombHanging) {
+    for (const PieceKind kind : {PieceKind::Normal, PieceKind::CountDownBoom, PieceKind::Treasure}) {
+        TestLevel level{"# / b"};
+        level.at({0, 1}).spawnNewAppear(gm().pieceKind(kind), 0.1F, 1);
+        gm().unsettle();
+        level.settle();
+        EXPECT_EQ(level.at({0, 1}).isFilled(), kind == PieceKind::Treasure);
+    }
+}
+
 TEST(Holes, ATallColumnOfThemPassesOnePieceDown) {
     std::string drawing;
     for (int hole = 0; hole < 31; ++hole) drawing += "# / ";

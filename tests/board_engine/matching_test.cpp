@@ -76,7 +76,7 @@ TEST(Matching, ABombAtTheHeartOfALineLeavesASpecialThatStays) {
     EXPECT_TRUE(level.at({2, 0}).piece()->acceptsInput());
 }
 
-TEST(Matching, AMonsterThatReplacesANewSpecialDoesNotHoldTheBoardUp) {
+TEST(Matching, ANewSpecialThatIsReplacedDoesNotHoldTheBoardUp) {
     TestLevel level{"b b y b / g r b n"};
     level.swap({2, 0}, {2, 1});
     Board& origin = level.at({2, 1});

@@ -142,6 +142,16 @@ TEST(MoveUpMonster, ClimbsARowAMoveUnlessAnotherIsAbove) {
     EXPECT_EQ(level.picture(), "n g^ n^ . . . . / g^ y p . . . . / p r^ r . . . y");
 }
 
+TEST(MoveUpMonster, AppearsInPlaceOfAPieceButNeverOfALollipop) {
+    TestLevel level{"g L y LL g / b r b r b", {.edit = [](LevelFile& file) {
+                        file.target.isUpMonsterGame = true;
+                        file.target.numOfupMonster = {true};
+                        file.target.upMonsterChanceToSpawn = 100;
+                    }}};
+    for (int attempt = 0; attempt < 20; ++attempt) gm().SpawMonster();
+    EXPECT_EQ(level.picture(), "g L b^ LL g / b r b r b");
+}
+
 TEST(MoveUpMonster, LosesTheLevelUncountedOnItsGoalCell) {
     const auto edit = [](LevelFile& file) {
         file.target.isUpMonsterGame = true;

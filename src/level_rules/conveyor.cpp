@@ -47,6 +47,13 @@ bool isSettled(const GameManager& gm) {
            std::ranges::none_of(gm.board, &Board::isFalling);
 }
 
+/// It is about to be taken, and what falls and matches after it would reach into the moving rows.
+bool isTreasureLeaving(const GameManager& gm, const LevelTarget& target) {
+    return target.isTreasureGame && std::ranges::any_of(target.treasureGoal, [&](GoalCell exit) {
+               return gm.iBoard({exit.x, exit.y}).holds(PieceKind::Treasure);
+           });
+}
+
 /// The world position of a cell of the ride's row, at the depth of `object`.
 Vec3 placeOf(const Node& object, const Ride& ride, int column) {
     const GameManager& gm = ride.from->gm;
@@ -140,7 +147,7 @@ void WinningConditions::CreateConveyBoard() {
 
 Routine WinningConditions::ConveyorPanelMove() {
     if (!gm->hasConveyRow) co_return;
-    while (!isSettled(*gm)) co_await seconds(kSettlePollSeconds);
+    while (!isSettled(*gm) || isTreasureLeaving(*gm, *this)) co_await seconds(kSettlePollSeconds);
     const std::vector<Ride> rides = planRides(*gm, bl->conveyRowArray);
     std::ranges::for_each(rides, ConveyPanel);
     co_await seconds(kExchangeSeconds);

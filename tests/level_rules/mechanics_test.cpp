@@ -48,6 +48,18 @@ TEST(Conveyor, ALineThatItMakesIsMatched) {
     EXPECT_EQ(level.picture(), "# . . . y #");
 }
 
+TEST(Conveyor, WaitsForATreasureThatIsAboutToLeave) {
+    const auto twoTreasures = [](LevelFile& file) {
+        file.target.isTreasureGame = true;
+        file.target.spawnTreasuerType = {2};
+    };
+    TestLevel level{"# b y g # >> / # r T p #",
+                    {.edit = twoTreasures, .adjust = [](LevelScene& scene) { scene.wc.checkSpeed = 1; }}};
+    wc().treasureGoal = {{2, 0}};
+    passAMove(level);
+    EXPECT_EQ(level.picture({2, 0}), "y");
+}
+
 TEST(Chocolate, SpreadsToOneFreeNeighbourUnlessSomeWasHit) {
     TestLevel level{"# b- :choc y g :choc2 r / # :block :block :block :block :block :block"};
     level.at({5, 1}).panelHit();

@@ -2,7 +2,6 @@
 #include <benchmark/benchmark.h>
 
 #include "platform/core/game_time.h"
-#include "platform/system/log_setup.h"
 #include "playtest/bot/bot.h"
 #include "playtest/level_play.h"
 #include "scenes/level/level_scene.h"
@@ -55,9 +54,3 @@ BENCHMARK(levelOpens)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace crumb
-
-int main(int argc, char** argv) {
-    crumb::logToStandardError();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-}

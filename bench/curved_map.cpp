@@ -27,5 +27,3 @@ BENCHMARK(curvedMapFrame)->ArgName("level")->Arg(1)->Arg(100)->Arg(196)->Iterati
 
 }  // namespace
 }  // namespace crumb
-
-BENCHMARK_MAIN();

@@ -9,7 +9,6 @@
 
 #include "platform/draw/painter.h"
 #include "platform/render/snapshot.h"
-#include "platform/system/log_setup.h"
 #include "playtest/bot/bot.h"
 #include "support/test_level.h"
 
@@ -83,9 +82,3 @@ BENCHMARK(levelOpensAndIsDrawn)->Unit(benchmark::kMillisecond)->Iterations(100);
 
 }  // namespace
 }  // namespace crumb
-
-int main(int argc, char** argv) {
-    crumb::logToStandardError();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-}

@@ -109,5 +109,3 @@ BENCHMARK(drawnFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace crumb
-
-BENCHMARK_MAIN();

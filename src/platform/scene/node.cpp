@@ -8,9 +8,17 @@
 #include "platform/motion/tween.h"
 #include "platform/scene/world.h"
 
-// Loops that call into components go by index: a component may add children and components while it is called.
-
 namespace crumb {
+namespace {
+
+/// For loops that call into components, which may add children and components while they are called.
+template <class T, class Visit>
+void forEachOfGrowing(const std::vector<std::unique_ptr<T>>& items, Visit visit) {
+    std::size_t next = 0;
+    while (next < items.size()) visit(*items[next++]);
+}
+
+}  // namespace
 
 Node::Node(std::string nodeName, Node* parent)
     : name(std::move(nodeName)), parent_(parent), active_(!parent || parent->active_) {}
@@ -83,8 +91,8 @@ void Node::spreadActive() {
 
 void Node::announceActive() {
     if (!active_) cancelJobs(&Job::isRoutine);
-    for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->refresh();
-    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->announceActive();
+    forEachOfGrowing(components_, [](Component& component) { component.refresh(); });
+    forEachOfGrowing(children_, [](Node& child) { child.announceActive(); });
 }
 
 Node& Node::addChild(std::string childName) {
@@ -180,10 +188,10 @@ void Node::destroy() {
 }
 
 void Node::sendDestroy() {
-    for (std::size_t i = 0; i < components_.size(); ++i) {
-        if (std::exchange(components_[i]->created_, false)) components_[i]->onDestroy();
-    }
-    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->sendDestroy();
+    forEachOfGrowing(components_, [](Component& component) {
+        if (std::exchange(component.created_, false)) component.onDestroy();
+    });
+    forEachOfGrowing(children_, [](Node& child) { child.sendDestroy(); });
 }
 
 void Node::expireAll() {

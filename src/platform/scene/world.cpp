@@ -41,8 +41,9 @@ void World::update() {
 
 void World::startComponents() {
     // By index: what a starting component makes starts in this same pass.
-    for (std::size_t i = 0; i < unstarted_.size(); ++i) {
-        Component* component = unstarted_[i].get();
+    std::size_t next = 0;
+    while (next < unstarted_.size()) {
+        Component* component = unstarted_[next++].get();
         if (!component || !component->live_ || component->started_) continue;
         component->started_ = true;
         updating_.emplace_back(component);

@@ -64,7 +64,7 @@ public:
 
     // ---- grid.cpp: where things are.
     bool contains(Cell cell) const { return cell.x >= 0 && cell.y >= 0 && cell.x < boardWidth && cell.y < boardHeight; }
-    Board& iBoard(Cell cell) const { return *board[static_cast<size_t>(cell.x * boardHeight + cell.y)]; }
+    Board& iBoard(Cell cell) const { return *board[cell.x * boardHeight + cell.y]; }
     /// Null outside the board.
     Board* findBoard(Cell cell) const { return contains(cell) ? &iBoard(cell) : nullptr; }
     /// The bottom edge of a cell; x and y may be one beyond the board.

@@ -31,7 +31,7 @@ void GameManager::initializeGame() {
 }
 
 size_t GameManager::wallIndex(int layer, int x, int y) const {
-    return static_cast<size_t>((layer * (boardWidth + 1) + x) * (boardHeight + 1) + y);
+    return (layer * (boardWidth + 1) + x) * (boardHeight + 1) + y;
 }
 
 SubBoardPanel& GameManager::subPanelH(int x, int y, int layer) {

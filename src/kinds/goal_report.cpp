@@ -1,5 +1,7 @@
 #include "kinds/goal_report.h"
 
+#include <algorithm>
+
 namespace crumb {
 
 void collectGoalItem(GoalKind goal, Vec3 from, int variant, float wait) {

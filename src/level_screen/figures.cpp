@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "board_engine/game_manager.h"
 #include "level_rules/winning_conditions.h"
 #include "level_screen/characters/animation_conterol.h"

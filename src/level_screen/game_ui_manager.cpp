@@ -1,5 +1,7 @@
 #include "level_screen/game_ui_manager.h"
 
+#include <algorithm>
+
 #include "board_engine/game_manager.h"
 #include "level_rules/winning_conditions.h"
 #include "level_screen/boosters/booster_table.h"

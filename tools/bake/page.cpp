@@ -35,7 +35,7 @@ std::uint32_t premultiplied(const stbi_uc* rgba) {
 /// Places the cuts on a page about as wide as it is tall, and returns that width.
 int arrange(std::vector<stbrp_rect>& places) {
     double area = 0;
-    int width = 0;
+    int width = 1;
     int heightIfStacked = 0;
     for (const stbrp_rect& place : places) {
         area += place.w * place.h;

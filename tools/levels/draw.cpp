@@ -1,5 +1,7 @@
 #include "levels/draw.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "board_engine/visualized_grid.h"

@@ -61,6 +61,7 @@ protected:
 /// Blocks its cell until it is worn down. A hit beside it counts like a hit on it.
 class ObstaclePanel : public CellPanel {
 public:
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): the wear that CellPanel switches off.
     bool gotHit(BoardPanel& bp) override { return PanelDefinition::gotHit(bp); }
     using PanelDefinition::splashDamage;
     bool splashDamage(BoardPanel& bp) override { return gotHit(bp); }
@@ -90,6 +91,7 @@ public:
     explicit APanelTemplate(PanelKind panelKind) : OpenPanel(panelKind) {}
 
     bool gotHit(BoardPanel& bp) override {
+        // NOLINTNEXTLINE(bugprone-parent-virtual-call): the wear that CellPanel switches off.
         PanelDefinition::gotHit(bp);
         playAudioVisuals(bp);
         --bp.durability();

@@ -1,5 +1,7 @@
 #include "kinds/panels/portals.h"
 
+#include <algorithm>
+
 namespace crumb {
 namespace {
 

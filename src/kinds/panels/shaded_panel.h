@@ -19,6 +19,7 @@ public:
             collectGoalItem(GoalKind::Shade, bp.master().position);
             std::erase(wc().shadeList, &bp);
         }
+        // NOLINTNEXTLINE(bugprone-parent-virtual-call): the wear that CellPanel switches off.
         return PanelDefinition::gotHit(bp);
     }
 

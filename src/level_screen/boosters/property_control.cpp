@@ -1,5 +1,7 @@
 #include "level_screen/boosters/property_control.h"
 
+#include <algorithm>
+
 #include "level_screen/boosters/booster_reach.h"
 #include "level_screen/boosters/booster_table.h"
 #include "level_screen/boosters/property_boom.h"

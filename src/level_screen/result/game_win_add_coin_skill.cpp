@@ -1,5 +1,7 @@
 #include "level_screen/result/game_win_add_coin_skill.h"
 
+#include <algorithm>
+
 #include "platform/motion/tween.h"
 #include "player_data/game_data.h"
 #include "player_data/game_data_manager.h"

@@ -23,7 +23,7 @@ bool convert(const json& from, int& to) {
 }
 
 bool convert(const json& from, bool& to) {
-    to = from == true || from == 1;
+    to = from.is_boolean() ? from.get<bool>() : from == 1;
     return from.is_boolean() || from.is_number_integer();
 }
 

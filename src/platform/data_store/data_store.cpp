@@ -10,7 +10,7 @@ namespace crumb {
 namespace {
 
 struct DefaultData {
-    nlohmann::json items;
+    nlohmann::json items = nlohmann::json::object();
 };
 
 }  // namespace

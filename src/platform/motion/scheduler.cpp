@@ -80,7 +80,8 @@ void Scheduler::run() {
 void Scheduler::advanceTweens() {
     const GameTime& time = gameTime();
     // By index, and only those that are there now: a value tween's setter may start others.
-    for (std::size_t i = 0, count = tweens_.size(); i < count; ++i) {
+    const std::size_t count = tweens_.size();
+    for (std::size_t i = 0; i < count; ++i) {
         Tween* tween = tweens_[i].get();
         if (!tween || !tween->advance(tween->realTime_ ? time.realNow : time.now)) continue;
         const double endedAt = tween->realTime_ ? time.now : tween->startsAt_ + tween->duration_;

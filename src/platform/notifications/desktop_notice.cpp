@@ -24,6 +24,7 @@ void showOnDesktop(const Notification& notification) {
     if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return;
     std::vector<std::string> command = desktopNoticeCommand(notification);
     std::vector<char*> arguments;
+    arguments.reserve(command.size() + 1);
     for (std::string& word : command) arguments.push_back(word.data());
     arguments.push_back(nullptr);
 

@@ -1,5 +1,7 @@
 #include "services/cloud_save/user_save_controller.h"
 
+#include <fmt/format.h>
+
 #include "platform/system/settings.h"
 #include "player_data/game_data_manager.h"
 #include "services/social/facebook_profile.h"

@@ -1,6 +1,5 @@
 #include "services/promotion/more_apps_handler.h"
 
-#include <ranges>
 
 #include "platform/core/log.h"
 #include "platform/http/http.h"
@@ -81,8 +80,8 @@ Routine MoreAppsHandler::updateMoreAppsPage(std::string text) {
     const bool replacing = _currentDesc.has_value();
     if (replacing && downloaded->Version == _currentDesc->Version) co_return report("Downloaded version is not new.");
     if (replacing) {
-        for (const AppItem& dropped : _currentDesc->Items | std::views::drop(downloaded->AppsCount())) {
-            PictureCache::remove(iconFile(dropped));
+        for (auto dropped = downloaded->AppsCount(); dropped < _currentDesc->AppsCount(); ++dropped) {
+            PictureCache::remove(iconFile(_currentDesc->Items[dropped]));
         }
     } else {
         report("First time file load");

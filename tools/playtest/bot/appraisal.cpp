@@ -9,7 +9,7 @@ namespace crumb {
 namespace {
 
 size_t indexOf(const Board& cell) {
-    return static_cast<size_t>(cell.arrayRef.x * cell.gm.boardHeight + cell.arrayRef.y);
+    return cell.arrayRef.x * cell.gm.boardHeight + cell.arrayRef.y;
 }
 
 /// Steps to the nearest of the cells; a step sideways counts `sideways` times.

@@ -1,5 +1,7 @@
 // The offer to play on, for coins or for a video.
 
+#include <fmt/format.h>
+
 #include "board_engine/constants.h"
 #include "level_screen/effects/when_shown.h"
 #include "scenes/level/interface/parts.h"

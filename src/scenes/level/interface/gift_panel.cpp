@@ -1,5 +1,7 @@
 // The booster gift, which comes before the win panel.
 
+#include <fmt/format.h>
+
 #include "level_screen/boosters/booster_table.h"
 #include "level_screen/result/reward_property.h"
 #include "scenes/level/effect_recipes.h"

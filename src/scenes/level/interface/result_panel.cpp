@@ -1,5 +1,7 @@
 // What the win and the lose panel share.
 
+#include <fmt/format.h>
+
 #include "level_screen/result/target_get_from_game.h"
 #include "scenes/level/interface/parts.h"
 

@@ -36,20 +36,37 @@ long levelsWithAGoalIcon(const std::set<int>& icons) {
 TEST(ShippedLevels, UseEveryKindAndGoalSeveralTimes) {
     ASSERT_EQ(shippedRecipes().size(), kLevelCount);
     for (int kind = 0; kind < kPieceKindCount; ++kind) {
-        EXPECT_GE(levelsWithACell([kind](auto& cell) { return cell.piece == PieceKind{kind}; }), 3) << "piece " << kind;
+        // A pop piece is on and off in turn, however it is drawn.
+        const PieceKind drawn = PieceKind{kind} == PieceKind::PopOn ? PieceKind::PopOff : PieceKind{kind};
+        EXPECT_GE(levelsWithACell([drawn](auto& cell) { return cell.piece == drawn; }), 3) << "piece " << kind;
     }
     for (int kind = 0; kind < kPanelKindCount; ++kind) {
         const auto hasKind = [kind](const Recipe& recipe) {
             const LevelLayout layout = bake(recipe).layout;
+            if (PanelKind{kind} == PanelKind::ConveyorRight) return std::ranges::count(layout.conveyRowArray, 1) > 0;
+            if (PanelKind{kind} == PanelKind::ConveyorLeft) return std::ranges::count(layout.conveyRowArray, -1) > 0;
             const auto stacked = [kind](auto& stack) { return std::ranges::count(stack.panelArray, kind) > 0; };
-            return std::ranges::count(layout.panelArray, kind) > 0 || std::ranges::any_of(layout.multiPanelArray, stacked);
+            return std::ranges::count(layout.panelArray, kind) > 0 ||
+                   std::ranges::any_of(layout.multiPanelArray, stacked);
         };
         EXPECT_GE(levelsWhere(hasKind), 3) << "cell " << kind;
     }
     EXPECT_GE(levelsWithACell([](auto& cell) { return cell.wallLeft || cell.wallBelow; }), 3);
 
-    const std::set<int> goalKinds[] = {{1, 2, 3, 4, 5, 6, 28}, {7}, {8, 9, 10, 11}, {12}, {13}, {14, 15, 16, 17, 18, 19},
-                                       {20}, {21}, {22}, {23}, {24}, {25}, {26}, {27}};
+    const std::set<int> goalKinds[] = {{1, 2, 3, 4, 5, 6, 28},
+                                       {7},
+                                       {8, 9, 10, 11},
+                                       {12},
+                                       {13},
+                                       {14, 15, 16, 17, 18, 19},
+                                       {20},
+                                       {21},
+                                       {22},
+                                       {23},
+                                       {24},
+                                       {25},
+                                       {26},
+                                       {27}};
     for (const auto& icons : goalKinds) EXPECT_GE(levelsWithAGoalIcon(icons), 4) << "icon " << *icons.begin();
     EXPECT_GE(levelsWhere([](auto& recipe) { return recipe.target.isTimerGame; }), 12);
     EXPECT_GE(levelsWhere([](auto& recipe) { return recipe.hexagons; }), 12);

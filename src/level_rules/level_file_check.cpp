@@ -17,6 +17,8 @@ constexpr int kLongestSide = 32;
 constexpr int kTreasureKinds = 4;
 constexpr int kGoalSlots = 6;
 constexpr int kSnowMonsterCells = 4;
+/// Leaves room to count on from it, up or down.
+constexpr int kLargestAmount = 1'000'000'000;
 
 template <class... Arguments>
 void require(bool holds, fmt::format_string<Arguments...> reason, Arguments&&... arguments) {
@@ -35,6 +37,10 @@ void checkKinds(std::string_view name, std::span<const int> kinds, int catalogue
     for (const int kind : kinds) {
         require(0 <= kind && kind < catalogueSize, "{}: kind {} is outside the catalogue", name, kind);
     }
+}
+
+void checkStrengths(std::string_view name, std::span<const int> strengths) {
+    for (const int strength : strengths) checkRange(name, strength, -kLargestAmount, kLargestAmount);
 }
 
 /// A list may be longer than the set it speaks of, as long as it asks for nothing that does not exist.
@@ -66,10 +72,12 @@ void checkCells(const LevelLayout& layout, int cells) {
     checkCovers("snowMonsterSkinString", layout.snowPanelSkinArray, cells);
     checkKinds("panelArray", std::span(layout.panelArray).first(cells), kPanelKindCount);
     checkKinds("pieceArray", std::span(layout.pieceArray).first(cells), kPieceKindCount);
+    checkStrengths("pStrength", layout.pStrength);
     for (int cell = 0; cell < cells; ++cell) {
         const MultiPanelArray& stack = layout.multiPanelArray[cell];
         checkKinds("multiPanelArray", stack.panelArray, kPanelKindCount);
         require(stack.panelArray.size() == stack.pStrength.size(), "multiPanelArray: a layer has no strength");
+        checkStrengths("multiPanelArray", stack.pStrength);
         checkRange("colorArray", layout.colorArray[cell], 0, kColourSlots + 1);
         if (layout.colorWeight[cell].useWeights) checkWeights("colorWeightString", layout.colorWeight[cell].weights);
     }
@@ -81,6 +89,7 @@ void checkWalls(std::string_view name, const std::vector<int>& kinds, const std:
         require(std::ssize(*list) == edges, "{}: too long, {} entries for {} edges", name, list->size(), edges);
     }
     checkKinds(name, kinds, kWallKindCount);
+    checkStrengths(name, strengths);
 }
 
 /// The strengths of the layers of one kind that the set-up will lay on a cell.
@@ -153,14 +162,14 @@ int goalSlots(const LevelTarget& t) {
 /// Limits, goals and chances. The game shows them as they are, and adds moves and seconds to them.
 struct AmountCheck {
     static constexpr bool kWrites = false;
-    static constexpr int kLargest = 1'000'000'000;
 
     template <class Field>
     void operator()(const char* name, const Field& field) const {
         if constexpr (std::same_as<Field, std::vector<int>>) {
             for (const int entry : field) (*this)(name, entry);
         } else if constexpr (std::same_as<Field, int> || std::same_as<Field, float>) {
-            require(0 <= field && field <= Field{kLargest}, "{}: {} is outside 0 to {}", name, field, kLargest);
+            require(0 <= field && field <= Field{kLargestAmount}, "{}: {} is outside 0 to {}", name, field,
+                    kLargestAmount);
         }
     }
     static bool has(const char* /*name*/) { return true; }

@@ -12,7 +12,6 @@ namespace {
 
 constexpr int kUsualInputs = 3000;
 constexpr std::size_t kMostKeptInputs = 200;
-constexpr std::size_t kLargestKeptInput = 20'000;
 
 int fromEnvironment(const char* name, int usual) {
     const char* given = std::getenv(name);
@@ -71,7 +70,8 @@ private:
             ++played_;
             target_.play(input);
         }
-        if (input.size() > kLargestKeptInput) return;
+        // Or the inputs would grow, and the run slow down, from generation to generation.
+        if (input.size() > random_.pick(target_.goodInputs).size() * 5 / 4) return;
         (kept_.size() < kMostKeptInputs ? kept_.emplace_back() : random_.pick(kept_)) = std::move(input);
     }
 

@@ -119,6 +119,12 @@ TEST(BossPanel, ChangesItsLookAtEachThirdOfItsBlood) {
     EXPECT_FALSE(wc().BossPanelobj->active());
 }
 
+TEST(BossPanel, WithoutTheBossGoalHasNoBodyAndCanStillBeHit) {
+    TestLevel level{":boss3 :boss3"};
+    TestLevel::at({0, 0}).SplashDamage();
+    EXPECT_EQ(level.picture(), ". .");
+}
+
 TEST(SnowMonsterPanel, IsUncoveredCellByCellAndGoesWithTheRelease) {
     TestLevel level{":snow0#1 :snow0#2 / :snow0#3 :snow0#4",
                     {.edit = [](LevelFile& file) { file.target.isSnowMonsterGame = true; }}};

@@ -73,6 +73,13 @@ TEST(CountDownBoom, CountsMovesAndEndsTheLevelAtZero) {
     EXPECT_EQ(level.picture(), ". . . y . . . . n .");
 }
 
+TEST(CountDownBoom, WithoutAFuseStaysAtZero) {
+    TestLevel level{"b b y b r!", {.edit = countingFrom(0)}};
+    level.play({3, 0}, {2, 0});
+    EXPECT_EQ(countOn({4, 0}), "0");
+    EXPECT_FALSE(wc().isGameOver);
+}
+
 TEST(CountDownBoom, IsDefusedByAMatch) {
     TestLevel level{"b b! y b", {.edit = countingFrom(2)}};
     const EffectLog log;

@@ -175,6 +175,7 @@ TEST(LevelFile, RefusesLevelsThatCannotBeSetUp) {
         {[](LevelFile& l) { l.layout.multiPanelArray[5] = {}; }, "the conveyor in row 3 needs filler at both ends"},
         {[](LevelFile& l) { l.layout.pStrength[18] = 1; }, "the snow monster at 0,0 is numbered 1"},
         {[](LevelFile& l) { l.layout.panelArray[13] = 0; }, "snow monster 0 covers 3 cells"},
+        {[](LevelFile& l) { l.layout.spLRStrength[0] = INT_MIN; }, "subPanelLRString: -2147483648 is outside"},
         {[](LevelFile& l) { l.target.allowedMoves = -9; }, "allowedMoves: -9 is outside"},
         {[](LevelFile& l) { l.target.numToGet[0] = INT_MAX; }, "numToGet: 2147483647 is outside"},
         {[](LevelFile& l) { l.target.numToGet.resize(4); }, "numToGet: too short"},

@@ -26,7 +26,8 @@ void CountdownPiece::onPieceCreated(GamePiece& gp) {
 
 void CountdownPiece::onPlayerMove(Board& board) {
     Label* count = countdownText(board.piece()->thisPiece.get());
-    if (count == nullptr) return;
+    // A level may give a fuse of 0, which never runs out.
+    if (count == nullptr || count->number() <= 0) return;
     count->setNumber(count->number() - 1);
     if (count->number() != 0) return;
     onRunOut(*board.piece());

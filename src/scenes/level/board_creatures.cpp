@@ -60,7 +60,9 @@ void buildBossHit(Node& effect) {
     Emitter jam = fx::debris("drop", {rgb(0xe5236f), fx::kPink}, 7, 1.4F);
     jam.area = {5, 2};
     fx::paint(effect, {}, {jam, fx::burst("star", {fx::kGold}, 3, 1.8F, 5)});
-    effect.add<WhenShown>([] { wc().BossPanelobj->get<Animator>()->play("flinch"); });
+    effect.add<WhenShown>([] {
+        if (const Ref<Node>& body = wc().BossPanelobj) body->get<Animator>()->play("flinch");
+    });
 }
 
 void buildSnowman(Node& snowman) {

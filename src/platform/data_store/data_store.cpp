@@ -17,7 +17,7 @@ struct DefaultData {
 
 bool DataStore::init(std::string_view dataSet) {
     nlohmann::json& items = processWide<DefaultData>().items;
-    if (items.is_object()) return true;
+    if (items.is_object() && !items.empty()) return true;
     items = nlohmann::json::parse(readTextAsset(fmt::format("{}.json", dataSet)).value_or(""), nullptr, false);
     if (!items.is_object()) logError("The default data set \"{}\" is missing or broken", dataSet);
     return items.is_object();

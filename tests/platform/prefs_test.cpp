@@ -150,8 +150,10 @@ TEST(Prefs, DamagedSavesAreMovedAsideUntouchedAndThePlayerIsTold) {
     const std::string sound = soundSave();
     std::string scribbled = sound;
     scribbled.replace(sound.size() / 2, 5000, 5000, '\x7f');
+    std::string neverWritable = sound;
+    neverWritable[18] = '\xa3';
     const std::string damaged[] = {"my shopping list, which is no database", sound.substr(0, sound.size() / 2),
-                                   scribbled};
+                                   scribbled, neverWritable};
 
     const TemporaryFolder folder;
     for (const std::string& bytes : damaged) {
@@ -167,7 +169,7 @@ TEST(Prefs, DamagedSavesAreMovedAsideUntouchedAndThePlayerIsTold) {
         EXPECT_EQ(Prefs::getInt("fresh"), 1);
         EXPECT_FALSE(game.showsText("could not be read"));
     }
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 4; ++i)
         EXPECT_TRUE(readFile(folder.path() / fmt::format("save.db.damaged-{}", i + 1)) == damaged[i]) << i;
 }
 

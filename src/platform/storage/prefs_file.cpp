@@ -1,6 +1,7 @@
 #include "platform/storage/prefs_file.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace crumb {
 namespace {
@@ -89,6 +90,10 @@ PrefsFile::PrefsFile(const std::filesystem::path& file) : database_(nullptr, sql
     // A damaged file must be kept as it is, but closing would fold the journal into it.
     sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     checkIntegrity(database);
+    // One wrong byte in the header passes that check, and would let nothing be saved ever again.
+    if (sqlite3_db_readonly(database, "main") == 1 && access(file.c_str(), W_OK) == 0) {
+        throw Damaged("its header forbids writing");
+    }
     sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 
     run(database, "PRAGMA journal_mode = WAL");

@@ -1,5 +1,6 @@
 #include "map_scene/lives/heart_panel_manager.h"
 
+#include "map_scene/shop/shop_manager.h"
 #include "player_data/commondata.h"
 #include "player_data/config_data.h"
 #include "player_data/game_data.h"
@@ -46,10 +47,9 @@ void HeartPanelManager::refill() {
 }
 
 void HeartPanelManager::sendToShop() {
-    if (!shopCoinPanel) return;
     Commondata::isGotoBuyCoin = true;
     GameData::isPanelOpen = true;
-    shopCoinPanel->setActive(true);
+    levelScneScript->showCoinPacks();
 }
 
 void HeartPanelManager::CloseMyself() {

@@ -8,10 +8,12 @@
 
 namespace crumb {
 
+class LevelScneShopManager;
+
 class HeartPanelManager final : public Component {
 public:
     Ref<Label> heart_num;
-    Ref<Node> shopCoinPanel;
+    Ref<LevelScneShopManager> levelScneScript;
     Ref<Node> heartPanel;
     Ref<Label> topHeartLbl;
     Ref<Label> addLives;

@@ -72,7 +72,7 @@ void PanelManager::CloseHeartPanel() {
 }
 
 void PanelManager::OpenShopPanel() {
-    if (shopPanel) setOpen(*shopPanel, true);
+    setOpen(*shopPanel, true);
 }
 
 void PanelManager::OpenRatePanel() {

@@ -1,6 +1,7 @@
 #include "scenes/map/map_scene.h"
 
 #include "platform/scene/camera.h"
+#include "scenes/rewards/rewards.h"
 #include "scenes/services/friends_panel.h"
 
 namespace crumb {
@@ -31,12 +32,9 @@ Node& MapScene::sideButton(std::string_view iconSprite, Handler onTap) const {
 
 void addMapInterface(MapScene& map) {
     addTopBar(map);
-    kit::iconButton(map.ui, "home", kit::Glaze::Blue, {-204, -362}, 60,
-                    map.on("backLoadingScene", &PanelManager::backLoadingScene))
-        .ordered(kMapBarOrder);
-
     addPlayPopup(map);
     addLivesPanel(map);
+    addRewards(map);
     addDailyReward(map);
     addGiftPopup(map);
     addHelpPanel(map);

@@ -6,7 +6,7 @@
 
 namespace crumb {
 
-void CoinNumber::onStart() {
+void CoinNumber::onEnable() {
     label = node().get<Label>();
     refresh();
 }

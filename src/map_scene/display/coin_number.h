@@ -11,7 +11,7 @@ public:
     int oldCoinNum = 0;
 
 protected:
-    void onStart() override;
+    void onEnable() override;
     void onUpdate() override;
 
 private:

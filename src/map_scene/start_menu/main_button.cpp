@@ -111,6 +111,11 @@ void MainButton::Back_MainPanel() {
     PressEscape = false;
 }
 
+void MainButton::resumePlayPage() {
+    PetGameData::CurrentPageStay = kPlayPage;
+    PressEscape = false;
+}
+
 void MainButton::showSwitches() {
     musicbutton->setSprite(GameData::Music_state ? "ui/switch/MusicOnPNG" : "ui/switch/MusicOffPNG");
     soundbutton->setSprite(GameData::Sound_state ? "ui/switch/SoundOnPNG" : "ui/switch/SoundOffPNG");

@@ -22,6 +22,8 @@ public:
     void PlayButton();
     void RoomPlayButton();
     void Back_MainPanel();
+    /// On the way back from the pet pages, where the back key blocks itself.
+    void resumePlayPage();
 
     void MusicButton();
     void SoundButton();

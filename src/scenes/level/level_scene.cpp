@@ -15,6 +15,7 @@
 #include "player_data/game_data_manager.h"
 #include "scenes/level/board_art.h"
 #include "scenes/level/level_interface.h"
+#include "scenes/level/level_pet.h"
 #include "scenes/level/tutorial_overlay.h"
 
 namespace crumb {
@@ -107,6 +108,7 @@ void buildLevel(Node& root, const LevelFile& level, int number) {
     LevelScene scene{root, addInterface(root), camera, levelObject, gm, vm, wc, audio, level, number};
     buildLevelScreen(scene);
     dressBoard(scene);
+    addLevelPet(scene);
     addTutorialOverlay(scene);
     if (levelOverride().adjust) levelOverride().adjust(scene);
 }

@@ -1,6 +1,7 @@
 #include "scenes/menu/menu_scene.h"
 
 #include "map_scene/display/small_displays.h"
+#include "scenes/pet_room/pet_room.h"
 
 namespace crumb {
 
@@ -18,7 +19,7 @@ void buildMenuScene(Node& scene) {
     addMainPage(parts);
     addMorePanel(parts);
     addExitPanel(parts);
-    addPetAdvert(parts);
+    addPetRoom(parts);
 }
 
 }  // namespace crumb

@@ -25,5 +25,7 @@ void addPlayPage(const MenuScene& scene);
 void addMorePanel(const MenuScene& scene);
 void addExitPanel(const MenuScene& scene);
 PanelPetAds& addPetAdvert(const MenuScene& scene);
+/// From the play page to the pet page.
+Handler visitingPets(PanelPetAds& advert);
 
 }  // namespace crumb

@@ -1,0 +1,162 @@
+#include <map>
+
+#include "map_scene/map_test_support.h"
+#include "map_scene/rewards/lucky_wheel.h"
+#include "map_scene/rewards/panel_cookie.h"
+#include "map_scene/rewards/panel_snow_mission.h"
+#include "player_data/guide_type_data.h"
+
+namespace crumb {
+namespace {
+
+constexpr int kDaySeconds = 86400;
+
+/// What each prize number pays.
+const std::map<int, Purse> kWheelPays{{1, {500}},        {2, {0, 0, 1}},       {3, {1000}}, {4, {0, 1, 1, 1}},
+                                      {5, {0, 0, 0, 1}}, {6, {0, 0, 0, 0, 1}}, {7, {0, 1}}, {8, {0, 0, 0, 0, 0, 1}}};
+
+Purse plus(Purse purse, const Purse& more) {
+    std::ranges::transform(purse, more, purse.begin(), std::plus{});
+    return purse;
+}
+
+const Purse& prizeUnderTheArrow() {
+    return kWheelPays.at(GetRandomArenge(luckyWheel().arrowAngle()));
+}
+
+void spinToTheEnd(PlayedGame& game) {
+    game.tap("LuckySpinBtn");
+    game.waitFor("the arrow to stop", [] { return !luckyWheel().isRotation(); });
+}
+
+TEST(LuckyWheel, EachPrizeHasFortyFiveOfTheStops) {
+    std::map<int, int> stops;
+    for (int jump = -180; jump < 180; ++jump) ++stops[GetRandomArenge(SpinningArrow{jump}.restingAngle())];
+    for (int prize = 1; prize <= 8; ++prize) EXPECT_EQ(stops[prize], 45) << prize;
+    for (const auto& [angle, prize] : {std::pair{0, 1}, {44, 1}, {45, 8}, {90, 7}, {179, 6}, {359, 2}, {-1, 2}}) {
+        EXPECT_EQ(GetRandomArenge(static_cast<float>(angle)), prize) << angle;
+    }
+}
+
+TEST(LuckyWheel, TheFirstSpinOfADayIsFreeAndTheNextCostsAThousand) {
+    for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+        PlayedGame game{{.seed = seed}};
+        presetCoins(1000);
+        game.script("scene map\ntap luckyPanelShow");
+        spinToTheEnd(game);
+        Purse expected = plus({1000}, prizeUnderTheArrow());
+        EXPECT_EQ(savedGains(), expected);
+
+        spinToTheEnd(game);
+        expected = plus(plus(expected, {-1000}), prizeUnderTheArrow());
+        EXPECT_EQ(savedGains(), expected);
+        EXPECT_EQ(LuckyWheel::price(), 2000);
+
+        game.script("clock 86400\nscene map\ntap luckyPanelShow");
+        EXPECT_EQ(LuckyWheel::price(), 0);
+    }
+}
+
+TEST(LuckyWheel, ASpinCutShortByClosingTheGameIsPaidOnce) {
+    PlayedGame game;
+    game.script("scene map\ntap luckyPanelShow\ntap LuckySpinBtn\nwait 0.5");
+    EXPECT_EQ(savedGains(), Purse{});
+    game.restart();
+    const Purse paid = savedGains();
+    EXPECT_THAT(kWheelPays, testing::Contains(testing::Pair(testing::_, paid)));
+    game.script("scene map\ntap luckyPanelShow\nwait 8");
+    EXPECT_EQ(savedGains(), paid);
+}
+
+TEST(Missions, OneThatHasExpiredIsBoughtAndThenClaimedOnce) {
+    PlayedGame game;
+    enterMapFromMenu(game);
+    game.script("tap CLoseLayer\ntap CookiePanelShow\nwait 1");
+    game.the<MissisonManager>().CookieList[0]->getInChildren<MissionGet>()->GetReward();
+    const int coins = savedGains()[0];
+    EXPECT_EQ(savedGains()[1], 0) << "paid before its level was passed";
+
+    WallClock::advance(kDaySeconds + 1);
+    playerData().addConin_Count(1000 - coins);
+    game.tap("BuyMission 0");
+    EXPECT_EQ(savedGains(), Purse{});
+
+    game.restart();
+    presetFrontier(11);
+    game.script("scene map\ntap CookiePanelShow\ntap GetReward 0");
+    game.the<MissisonManager>().CookieList[0]->getInChildren<MissionGet>()->GetReward();
+    EXPECT_EQ(savedGains(), (Purse{1000, 1}));
+}
+
+TEST(Milestones, AreCollectedToTheLastEachOnceAndOnlyWhenReached) {
+    PlayedGame game;
+    Prefs::setInt(kStarTotalKey, 704);
+    game.script("scene map\ntap SnowPanelShow");
+    const auto claimHastily = [&game] {
+        game.tap("rewardBtnClick");
+        game.the<PanelSnowMission>().rewardBtnClick();
+    };
+    for (int milestone = 1; milestone <= 15; ++milestone) {
+        claimHastily();
+        EXPECT_EQ(nextMilestone(), milestone);
+    }
+    game.wait(5);
+    game.the<PanelSnowMission>().rewardBtnClick();
+    EXPECT_EQ(savedGains(), (Purse{8300, 8, 8, 4, 4, 4}));
+
+    Prefs::setInt(kStarTotalKey, 705);
+    game.script("tap CLoseLayer\ntap SnowPanelShow");
+    claimHastily();
+    game.wait(3);
+    EXPECT_EQ(savedGains(), (Purse{8300, 8, 8, 4, 4, 8}));
+    EXPECT_TRUE(game.showsText("All rewards are collected!"));
+    game.script("tap snowPanelShow\nuntil PanelSnow");
+}
+
+/// Passed levels with one star each.
+void presetPassed(int levels) {
+    presetFrontier(levels + 1);
+    Prefs::setString("global_item_level_infos", nlohmann::json(std::vector(levels, std::array{1, 100, 1})).dump());
+}
+
+TEST(StarPanel, OpensALevelFromItsSecondPage) {
+    PlayedGame game;
+    presetPassed(20);
+    game.script("scene map\ntap SnowPanelShow\ntap snowPanelShow\nwait 1");
+    game.drag({400, 400}, {100, 400});
+    game.wait(1);
+    EXPECT_FALSE(game.shown("PanelPlay"));
+    game.touch(game.placeOf(*world().find("PanelSnow")->findDescendant("14")));
+    game.until("PanelPlay");
+    EXPECT_EQ(playerData().getLevelNumber(), 14);
+}
+
+TEST(StarPanel, EndsWithTheLastLevel) {
+    PlayedGame game;
+    presetPassed(kLevelCount);
+    game.script("scene map\ntap ToggleBottomLeft\ntap snowPanelShow");
+    EXPECT_TRUE(world().find("PanelSnow")->findDescendant("270"));
+    EXPECT_FALSE(world().find("PanelSnow")->findDescendant("271"));
+}
+
+TEST(MapGuides, EachShowsAtItsLevelUntilItsPanelIsOpenedAndThenNeverAgain) {
+    int tag = 0;
+    for (const auto& [level, button] :
+         {std::pair{5, "luckyPanelShow"}, {8, "SnowPanelShow"}, {11, "CookiePanelShow"}}) {
+        const std::string_view words = GuideTypeData::guideselectl_label.at(tag++);
+        PlayedGame game;
+        presetFrontier(level);
+        Prefs::setInt("MathThree_Level_Name", level);
+        game.script("scene map\nwait 1.5");
+        EXPECT_TRUE(game.showsText(words)) << level;
+        game.tap(button);
+        game.wait(1.5F);
+        EXPECT_FALSE(game.showsText(words)) << level;
+        game.restart();
+        game.script("scene map\nwait 1.5");
+        EXPECT_FALSE(game.showsText(words)) << level;
+    }
+}
+
+}  // namespace
+}  // namespace crumb

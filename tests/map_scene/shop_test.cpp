@@ -1,0 +1,95 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "map_scene/map_test_support.h"
+#include "platform/core/random.h"
+
+namespace crumb {
+namespace {
+
+void openShopAt(Driver& game, std::string_view offer) {
+    game.loadScene("map");
+    game.tap("ShopShow");
+    if (offer.starts_with("Button_Booster")) game.tap("ButtonBooster");
+}
+
+TEST(Shop, SellsEachOfferAtItsPriceAndNotACoinLess) {
+    const std::tuple<const char*, int, Purse> offers[] = {
+        {"Button_Package_ZuHe1", 10000, {0, 3, 3, 3, 0, 3}},
+        {"Button_Package_ZuHe2", 15000, {0, 5, 0, 5, 3, 5}},
+        {"Button_Package_ZuHe3", 25000, {0, 10, 0, 9, 9, 9}},
+        {"Button_Booster_PropertyOne1", 1800, {0, 3}},
+        {"Button_Booster_PropertyOne2", 5250, {0, 10}},
+        {"Button_Booster_PropertyNine1", 2400, {0, 0, 3}},
+        {"Button_Booster_PropertyNine2", 7000, {0, 0, 10}},
+        {"Button_Booster_PropertyH1", 3600, {0, 0, 0, 3}},
+        {"Button_Booster_PropertyH2", 10500, {0, 0, 0, 10}},
+        {"Button_Booster_PropertyV1", 6000, {0, 0, 0, 0, 3}},
+        {"Button_Booster_PropertyV2", 17500, {0, 0, 0, 0, 10}},
+        {"Button_Booster_PropertyReFreash1", 2400, {0, 0, 0, 0, 0, 3}},
+        {"Button_Booster_PropertyReFreash2", 7000, {0, 0, 0, 0, 0, 10}},
+    };
+    for (const auto& [offer, price, goods] : offers) {
+        SCOPED_TRACE(offer);
+        PlayedGame game;
+        presetCoins(price - 1);
+        openShopAt(game, offer);
+        game.tap(offer);
+        EXPECT_EQ(savedGains(), Purse{price - 1});
+
+        game.tap("closeMoCoinsPanel");
+        playerData().addConin_Count(1);
+        if (std::string_view{offer}.starts_with("Button_Booster")) game.tap("ButtonBooster");
+        game.tap(offer);
+        EXPECT_EQ(savedGains(), goods);
+    }
+}
+
+TEST(Shop, ARefillShortOfCoinsLeadsThereAndBack) {
+    PlayedGame game;
+    presetLives(1);
+    game.loadScene("map");
+    game.script("tap OpenHeartPanel\ntap BuyButtonCallBack\ntap closeMoCoinsPanel\ntap ShopHide\nuntil PanelHeart");
+    EXPECT_EQ(playerData().getHeartNum(), 1);
+}
+
+constexpr int kRichPlayersCoins = 1'000'000'000;
+
+/// Writes a byte to `sign` once it has bought something.
+[[noreturn]] void buyForEver(const std::filesystem::path& folder, int sign) {
+    Driver game{{.dataFolder = folder}};
+    if (Prefs::getInt("global_item_coin_count") == 0) presetCoins(kRichPlayersCoins);
+    openShopAt(game, "");
+    game.tap("Button_Package_ZuHe1");
+    if (write(sign, "!", 1) != 1) _exit(1);
+    while (true) game.tap("Button_Package_ZuHe1");
+}
+
+TEST(Shop, AGameKilledWhileBuyingLeavesCoinsAndBoostersThatAddUp) {
+    const TemporaryFolder folder;
+    Random random;
+    for (int kill = 1; kill <= 20; ++kill) {
+        int ends[2];
+        ASSERT_EQ(pipe(ends), 0);
+        const pid_t buyer = fork();
+        if (buyer == 0) buyForEver(folder.path(), ends[1]);
+        close(ends[1]);
+        char sign = 0;
+        EXPECT_EQ(read(ends[0], &sign, 1), 1);
+        usleep(random.range(0, 20'000));
+        ::kill(buyer, SIGKILL);
+        waitpid(buyer, nullptr, 0);
+        close(ends[0]);
+
+        const Driver reopened{{.dataFolder = folder.path()}};
+        const int bought = savedGains()[1] / 3;
+        EXPECT_GE(bought, kill);
+        EXPECT_EQ(savedGains(),
+                  (Purse{kRichPlayersCoins - 10000 * bought, 3 * bought, 3 * bought, 3 * bought, 0, 3 * bought}));
+    }
+}
+
+}  // namespace
+}  // namespace crumb

@@ -74,6 +74,7 @@ TEST(Recipe, AMistakeIsReportedWithItsFileAndLine) {
              {"  N N N\n  N N N", "a snowman covers two by two cells"},
              {"  A1 B2", "portal 1 needs one entrance and one exit"},
              {"  . D . >", "cannot ride a conveyor"},
+             {"fuse 7\n  b!", "'fuse' only with 'spawn countdown'"},
              {"  2", "there is no such 'mix'"},
              {"goals p 4\n  p .", "the goal 'p' asks for 4, but the level offers 1"},
              {"  .\nlevel 4; colours b y g; moves 9; goals shade 5\n  S S S S S",

@@ -92,6 +92,8 @@ void checkSettings(const Recipe& recipe) {
     require(!recipe.goals.empty() || target.isScoreGame, "the level needs 'goals' or a 'score'");
     require(target.isGetTypesGame || !target.isAttackBearGame, "the bear needs a colour goal for its life");
     require(target.isCollectSilverCoin || !target.CanDropSilverCoin, "silver coins spawn only for a silver goal");
+    require(target.isHaveCountDownBoom || target.BoomMoves == LevelTarget{}.BoomMoves,
+            "a level file holds the 'fuse' only with 'spawn countdown'");
     require(target.isBossGame || countOf(recipe, PanelKind::Boss) == 0, "the boss needs its goal");
     require(target.isTreasureGame || countOf(recipe, PieceKind::Treasure) == 0, "treasures need their goal");
     require(target.isUpMonsterGame || countOf(recipe, PieceKind::MoveUpMonster) == 0, "climbers need their goal");

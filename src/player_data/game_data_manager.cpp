@@ -27,6 +27,13 @@ void saveElement(SavedList<T>& list, int index, T value) {
     list.save();
 }
 
+void recountStars(const std::vector<LevelRecord>& records) {
+    logWarning("The saved star total is damaged; the stars are counted again");
+    int total = 0;
+    for (const LevelRecord& record : records) total += record[kRecordStars];
+    Prefs::setInt(kStarTotalKey, total);
+}
+
 }  // namespace
 
 void GameDataManager::setUp() {
@@ -35,6 +42,7 @@ void GameDataManager::setUp() {
         return;
     }
     for (DataItem* item : items()) item->LoadFromDict();
+    if (Prefs::getInt(kStarTotalKey) < 0) recountStars(data.level_infos.items());
     initData();
 }
 

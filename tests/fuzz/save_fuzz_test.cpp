@@ -49,6 +49,7 @@ SnowTotalNumber=24
 SnowRewardNomber=0
 LuckyDay=Tuesday, June 10, 2025
 DayIsLucky=1
+LuckyPrizeOwed=3
 MissionData='638850000000000000
 time1='63885100000
 time3='0

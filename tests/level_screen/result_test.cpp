@@ -42,6 +42,18 @@ TEST(Win, IsSavedWithItsStarsScoreAndCoins) {
     EXPECT_EQ(playerData().getHeartNum(), 5);
 }
 
+TEST(Win, CountsOnSoundlyFromADamagedSave) {
+    for (const auto& [starsSaved, starsAfter] : {std::pair{-5, 3}, {INT_MAX, INT_MAX}}) {
+        ScreenLevel game;
+        Prefs::setInt(kStarTotalKey, starsSaved);
+        Prefs::setString("global_item_level_infos", "[[2,9,2147483647]]");
+        game.enter(ScreenLevel::easy());
+        windata(1, 3, 9);
+        EXPECT_EQ(Prefs::getInt(kStarTotalKey), starsAfter);
+        EXPECT_EQ(playerData().GetLevelInfo(0)[kRecordWins], INT_MAX);
+    }
+}
+
 TEST(Win, PaysLessEachTime) {
     ScreenLevel game;
     for (const int total : {200, 250, 275, 295, 315}) {

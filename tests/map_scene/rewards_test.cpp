@@ -57,6 +57,14 @@ TEST(LuckyWheel, TheFirstSpinOfADayIsFreeAndTheNextCostsAThousand) {
     }
 }
 
+TEST(LuckyWheel, ADamagedCountGivesNoPriceBelowZero) {
+    const PlayedGame game;
+    for (const int spins : {-3, INT_MAX}) {
+        Prefs::setInt(kSpinsTodayKey, spins);
+        EXPECT_GE(LuckyWheel::price(), 0);
+    }
+}
+
 TEST(LuckyWheel, ASpinCutShortByClosingTheGameIsPaidOnce) {
     PlayedGame game;
     game.script("scene map\ntap luckyPanelShow\ntap LuckySpinBtn\nwait 0.5");

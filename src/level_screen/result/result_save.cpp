@@ -23,8 +23,13 @@ constexpr int kHour = 3600;
 constexpr int kWakingHour = 8;
 constexpr int kBedtimeHour = 20;
 
+/// A damaged save may hold any count.
+int raised(int count, int amount) {
+    return std::min(count, std::numeric_limits<int>::max() - amount) + amount;
+}
+
 void addTo(std::string_view key, int amount) {
-    Prefs::setInt(key, Prefs::getInt(key) + amount);
+    Prefs::setInt(key, raised(Prefs::getInt(key), amount));
 }
 
 /// Keeps the run of levels that were won one after the other, such as "3,4,5".
@@ -55,7 +60,7 @@ void windata(int level, int stars, std::int64_t score) {
     setThroughFiveConsecutiveNumber(level);
     LevelRecord& record = recordOf(level);
     if (record[kRecordWins] == 0) Commondata::isMoved = true;
-    GameData::LevelPlayTime = ++record[kRecordWins];
+    GameData::LevelPlayTime = record[kRecordWins] = raised(record[kRecordWins], 1);
     if (stars <= kMaxStars && stars > record[kRecordStars]) {
         addTo(kStarTotalKey, stars - record[kRecordStars]);
         record[kRecordStars] = stars;

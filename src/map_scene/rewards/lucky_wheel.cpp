@@ -26,6 +26,12 @@ std::string longDateOfToday() {
     return fmt::format("{}, {} {}, {}", kDays.at(today.weekday), kMonths.at(today.month - 1), today.day, today.year);
 }
 
+/// A damaged count must not make a spin pay its price to the player.
+int spinsToday() {
+    constexpr int kMostSpins = 1'000'000;
+    return std::clamp(Prefs::getInt(kSpinsTodayKey), 0, kMostSpins);
+}
+
 }  // namespace
 
 int GetRandomArenge(float arrowAngle) {
@@ -54,7 +60,7 @@ void SpinningArrow::advance(bool whirling) {
 }
 
 int LuckyWheel::price() {
-    return Prefs::getInt(kSpinsTodayKey) * kSpinPriceStep;
+    return spinsToday() * kSpinPriceStep;
 }
 
 void LuckyWheel::checkDay() {
@@ -71,7 +77,7 @@ void LuckyWheel::spin() {
 
     const std::string today = longDateOfToday();
     playerData().addConin_Count(-price());
-    Prefs::setInt(kSpinsTodayKey, Prefs::getInt(kSpinsTodayKey) + 1);
+    Prefs::setInt(kSpinsTodayKey, spinsToday() + 1);
     Prefs::setString(kSpinDayKey, today);
     Prefs::setInt(kOwedPrizeKey, GetRandomArenge(arrow_.restingAngle()));
     logInfo("LuckyDay{}", today);

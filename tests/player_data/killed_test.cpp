@@ -1,0 +1,162 @@
+// The game is killed in the middle of each thing that earns or spends, and its save is opened again.
+#include <csignal>
+#include <ctime>
+
+#include "platform/core/game_time.h"
+#include "platform/core/random.h"
+#include "playtest/journeys/audit.h"
+#include "playtest/workers.h"
+#include "support/logged.h"
+#include "support/played_game.h"
+
+namespace crumb {
+namespace {
+
+constexpr int kKillsPerErrand = 20;
+
+/// Scripts. Each step is one deal, which is made whole or not at all.
+struct Errand {
+    std::string name;
+    std::string opening;
+    std::vector<std::string> steps;
+};
+
+constexpr const char* kSeasonedPlayer = R"(
+    pref playerFirstGame 1
+    pref global_item_coin_count 60000
+    pref global_item_level_num 14
+    pref global_item_level_infos "[[3,9,1],[3,9,1],[3,9,1],[3,9,1],[3,9,1],[3,9,1],[3,9,1],[3,9,1],[3,9,1],[3,9,1],[3,9,1],[3,9,1],[3,9,1],[3,9,1]]"
+    pref SnowTotalNumber 42
+    pref GuideDatas_guide_level 270
+)";
+
+std::vector<Errand> errands() {
+    const std::string seasoned = kSeasonedPlayer;
+    const std::string petRoom = seasoned + "scene LoadScene\ntap PlayButton\ntap IknowBtnClick\n";
+    return {
+        {"FirstWins",
+         "pref GuideDatas_guide_level 270\nlevel 1",
+         {"bot\ntap GotoNextLevel", "tap PlayGame\nuntil GameManagerPanel\nbot\nwait 3"}},
+        {"WinAgain", seasoned + "level 2", {"bot\nwait 3"}},
+        {"BoosterInALevel",
+         seasoned + "pref global_item_property_num_h 0\nlevel 1\nsettle",
+         {"tap property_h\nwait 1", "drag property_h 4 4\nwait 1"}},
+        {"Shop",
+         seasoned + "scene map\ntap ShopShow",
+         {"tap Button_Package_ZuHe1", "tap Button_Package_ZuHe3",
+          "tap ButtonBooster\ntap Button_Booster_PropertyOne1"}},
+        {"Lives", seasoned + "pref global_item_heart_num 1\nscene map\ntap OpenHeartPanel", {"tap BuyButtonCallBack"}},
+        {"DailyReward", seasoned + "scene LoadScene\ntap PlayButton\ntap RoomPlayButton", {"tap Reward\nwait 1"}},
+        {"Spins", seasoned + "scene map\ntap luckyPanelShow", {"tap LuckySpinBtn\nwait 5", "tap LuckySpinBtn\nwait 5"}},
+        {"Mission",
+         seasoned + "pref Get_Mission_Reward_MissionLockOrNot \"[1,0,0,0,0,0,0]\"\nscene map\ntap CookiePanelShow",
+         {"tap GetReward 0\nwait 1"}},
+        {"Milestones", seasoned + "scene map\ntap SnowPanelShow", {"tap rewardBtnClick", "tap rewardBtnClick\nwait 1"}},
+        {"Pets",
+         petRoom + "tap buyPet",
+         {"tap buyPets\nwait 2", "tap CloseBuyPet\ntap buyPets\nwait 2",
+          "tap CloseBuyPet\ntap Back_BuyPetPanel\ntap UpgradeButton\ntap OnclickUpgrade"}},
+    };
+}
+
+/// What the player owns once the game has started again and settled what it still owed.
+Prefs::Values belongingsIn(const TemporaryFolder& data) {
+    PlayedGame game{{.dataFolder = data.path()}};
+    EXPECT_FALSE(exists(data.path() / "save.db.damaged-1"));
+    game.loadScene("map");
+    auditProgress();
+    Prefs::Values owned = Prefs::all();
+    std::erase_if(owned, [](const auto& entry) {
+        static constexpr std::array kOwned{"global_item_", "PetsDatas_", "Get_Mission_Reward_Get",
+                                           "rewardData_",  "Snow",       "DayIsLucky"};
+        return entry.first == "global_item_heart_time" ||
+               std::ranges::none_of(kOwned, [&](const char* start) { return entry.first.starts_with(start); });
+    });
+    // Coin pieces pay one each as they are cleared. Every deal is in fifties.
+    owned["global_item_coin_count"] = Prefs::getInt("global_item_coin_count") / 50;
+    return owned;
+}
+
+/// Runs `each` in every frame, before the frame's changes are saved.
+class FrameHook final : public Component {
+public:
+    explicit FrameHook(std::function<void(long frame)> each) : each_(std::move(each)) {}
+
+private:
+    void onUpdate() override { each_(gameTime().frameCount); }
+
+    std::function<void(long)> each_;
+};
+
+void killThisProcessIn(int microseconds) {
+    sigevent event{.sigev_signo = SIGKILL, .sigev_notify = SIGEV_SIGNAL};
+    const itimerspec delay{.it_value = {.tv_nsec = microseconds * 1000L}};
+    timer_t timer{};
+    timer_create(CLOCK_MONOTONIC, &event, &timer);
+    timer_settime(timer, 0, &delay, nullptr);
+}
+
+class Killed : public testing::TestWithParam<Errand> {
+protected:
+    /// Gives the frame after the last of the steps.
+    static long play(const TemporaryFolder& data, std::size_t steps, const std::function<void(long)>& each) {
+        PlayedGame game{{.dataFolder = data.path()}};
+        game.script(GetParam().opening);
+        world().lasting().addChild("FrameHook").add<FrameHook>(each);
+        for (std::size_t step = 0; step < steps; ++step) game.script(GetParam().steps[step]);
+        return gameTime().frameCount + 1;
+    }
+
+    /// Undisturbed runs show what may be found after a kill, and in which frames something is saved.
+    void rehearse() {
+        for (std::size_t steps = 0; steps <= GetParam().steps.size(); ++steps) {
+            const TemporaryFolder data;
+            savingFrames.clear();
+            stepEnds.push_back(play(data, steps, [this, seen = Prefs::Values{}](long frame) mutable {
+                if (seen != Prefs::all()) savingFrames.push_back(frame);
+                seen = Prefs::all();
+            }));
+            outcomes.push_back(belongingsIn(data));
+        }
+        ASSERT_EQ(std::ranges::adjacent_find(outcomes), outcomes.end()) << "a step changes nothing";
+    }
+
+    static void playUntilKilled(const TemporaryFolder& data, long lastFrame, int microseconds) {
+        const auto victim = [&](std::size_t) {
+            play(data, GetParam().steps.size(), [=](long frame) {
+                if (frame == lastFrame) killThisProcessIn(microseconds);
+            });
+            sleep(10);
+            return "survived";
+        };
+        runInWorkers(1, 1, victim, [](std::size_t, const auto& answer) { EXPECT_FALSE(answer); });
+    }
+
+    Logged logged;
+    std::vector<Prefs::Values> outcomes;
+    std::vector<long> stepEnds;
+    std::vector<long> savingFrames;
+};
+
+TEST_P(Killed, LeavesEachDealWholeOrUnmade) {
+    rehearse();
+    Random random{static_cast<std::uint64_t>(testing::UnitTest::GetInstance()->random_seed())};
+    for (int kill = 0; kill < kKillsPerErrand && !HasFailure(); ++kill) {
+        // Chance alone would seldom hit the moment of writing, so every other kill aims at one.
+        const long frame = kill % 2 == 0
+                               ? random.pick(savingFrames)
+                               : random.range(static_cast<int>(stepEnds.front()), static_cast<int>(stepEnds.back()));
+        const TemporaryFolder data;
+        playUntilKilled(data, frame, random.range(1, 1000));
+        // Nor may a deal be lost that was made before.
+        const auto stepsDone = std::ranges::upper_bound(stepEnds, frame) - stepEnds.begin() - 1;
+        EXPECT_THAT(std::vector(outcomes.begin() + stepsDone, outcomes.end()), testing::Contains(belongingsIn(data)))
+            << "killed in frame " << frame;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(During, Killed, testing::ValuesIn(errands()),
+                         [](const auto& test) { return test.param.name; });
+
+}  // namespace
+}  // namespace crumb

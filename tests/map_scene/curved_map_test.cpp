@@ -46,11 +46,14 @@ public:
         step();
     }
 
-    void touchLevel(int level) { touch(placeOf(world().find("Maps")->findDescendant(std::to_string(level))->child("button1"))); }
+    void touchLevel(int level) {
+        touch(placeOf(world().find("Maps")->findDescendant(std::to_string(level))->child("button1")));
+    }
 };
 
 TEST(CurvedMap, OpensAtTheFrontierWithItsTwoChunks) {
-    for (const auto& [frontier, first] : {std::pair{1, 1}, {23, 1}, {24, 2}, {100, 5}, {195, 11}, {196, 12}, {271, 12}}) {
+    for (const auto& [frontier, first] :
+         {std::pair{1, 1}, {23, 1}, {24, 2}, {100, 5}, {195, 11}, {196, 12}, {271, 12}}) {
         SCOPED_TRACE(frontier);
         CurvedMap map{frontier};
         EXPECT_THAT(map.chunks(), testing::ElementsAre(first, first + 1));

@@ -123,11 +123,31 @@ TEST_F(Motion, TweensPassWhereTheyShould) {
     };
     const std::vector<Vec3> arch{{0, 0, 0}, {1, 1, 0}, {2, 0, 0}};
     const Case cases[] = {
-        {"by speed", [](Node& n) { moveAtSpeed(n, {10, 0, 0}, 5); }, 1, {5, 0}},
-        {"eased", [](Node& n) { moveTo(n, {8, 0, 0}, 2).ease(Ease::InQuad); }, 1, {2, 0}},
+        {"by speed",
+         [](Node& n) {
+             moveAtSpeed(n, {10, 0, 0}, 5);
+         },
+         1,
+         {5, 0}},
+        {"eased",
+         [](Node& n) {
+             moveTo(n, {8, 0, 0}, 2).ease(Ease::InQuad);
+         },
+         1,
+         {2, 0}},
         {"through the middle of a path", [&](Node& n) { moveAlong(n, arch, 2); }, 1, {1, 1}},
-        {"back and forth", [](Node& n) { moveTo(n, {0, 5, 0}, 1).loop(Loop::PingPong); }, 3.2F, {0, 4}},
-        {"round again", [](Node& n) { moveTo(n, {0, 5, 0}, 1).loop(Loop::Restart); }, 3.2F, {0, 1}},
+        {"back and forth",
+         [](Node& n) {
+             moveTo(n, {0, 5, 0}, 1).loop(Loop::PingPong);
+         },
+         3.2F,
+         {0, 4}},
+        {"round again",
+         [](Node& n) {
+             moveTo(n, {0, 5, 0}, 1).loop(Loop::Restart);
+         },
+         3.2F,
+         {0, 1}},
         {"a delayed one from where the first ended",
          [](Node& n) {
              moveTo(n, {4, 0, 0}, 1);

@@ -20,7 +20,8 @@ bool liftedByRule(Board& cell) {
     const int step = Guidedata::current_guide_level;
     if (level == kHeartCakeLevel && step == 1) {
         const PieceRef& reference = gm().iBoard({5, 5}).piece();
-        return !cell.piece()->thisPiece || (cell.pd() == reference->pd() && cell.piece()->slotNum == reference->slotNum);
+        return !cell.piece()->thisPiece ||
+               (cell.pd() == reference->pd() && cell.piece()->slotNum == reference->slotNum);
     }
     if (level == kLollipopLevel && step == 0) return cell.arrayRef.y <= 4;
     return level == kSilverCoinLevel && step == 0 && cell.holds(PieceKind::SilverCoin);
@@ -32,7 +33,8 @@ bool isLifted(const GuideStep& step, Board& cell) {
 
 void setOrder(Board& cell, int order) {
     const BoardPanel& panel = cell.panel;
-    for (Node* object : {cell.piece()->thisPiece.get(), panel.defaultPanel.get(), panel.backPanel(), panel.frontPanel()}) {
+    for (Node* object :
+         {cell.piece()->thisPiece.get(), panel.defaultPanel.get(), panel.backPanel(), panel.frontPanel()}) {
         if (object) object->sortingOrder = order;
     }
 }

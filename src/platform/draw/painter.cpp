@@ -22,7 +22,8 @@ const Camera* perspectiveOf(Layer layer) {
 Placement Placement::of(const Node& child) const {
     Transform local = child.localTransform();
     local.scale *= Vec3{child.drawScale, child.drawScale, 1};
-    Placement place{world * local, {}, clip, child.layer.value_or(layer), order + child.sortingOrder, alpha * child.alpha};
+    Placement place{world * local,      {}, clip, child.layer.value_or(layer), order + child.sortingOrder,
+                    alpha * child.alpha};
     const bool sameCamera = place.layer == layer && child.parent();
     place.perspective = sameCamera ? perspective : perspectiveOf(place.layer);
     if (place.perspective) {
@@ -32,7 +33,8 @@ Placement Placement::of(const Node& child) const {
         place.depth = place.world.position.z;
         place.screen = sameCamera ? screen * local : Camera::toScreen(place.layer) * place.world;
     }
-    if (child.clipSize != Vec2{0}) place.clip = clip.clippedTo(onScreen(place.screen, Rect::around({}, child.clipSize)));
+    if (child.clipSize != Vec2{0})
+        place.clip = clip.clippedTo(onScreen(place.screen, Rect::around({}, child.clipSize)));
     return place;
 }
 
@@ -91,7 +93,8 @@ void Painter::spritePart(const Sprite& picture, Vec2 centre, Vec2 size, Color co
 
 void Painter::rect(Rect area, Color color) {
     const Rect shown = onScreen(place_.screen, area);
-    if (shown.overlaps(place_.clip)) shape(RectDraw{shown.clippedTo(place_.clip), color.withAlpha(color.a * place_.alpha)});
+    if (shown.overlaps(place_.clip))
+        shape(RectDraw{shown.clippedTo(place_.clip), color.withAlpha(color.a * place_.alpha)});
 }
 
 void Painter::text(const std::string& text, const TextStyle& style) {

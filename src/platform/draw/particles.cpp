@@ -50,7 +50,8 @@ void ParticleSystem::onDraw(Painter& painter) const {
     const auto elapsed = static_cast<float>(clockOf(*this) - beganAt_) - emitter.startDelay;
     const float period = emitter.duration > 0 ? emitter.duration : emitter.lifetime.max;
     for (int i = 0; i < emitter.count; ++i) {
-        const float sinceFirstBirth = elapsed - emitter.duration * static_cast<float>(i) / static_cast<float>(emitter.count);
+        const float sinceFirstBirth =
+            elapsed - emitter.duration * static_cast<float>(i) / static_cast<float>(emitter.count);
         if (sinceFirstBirth < 0) return;
         // In a loop, particles of earlier rounds may still be alive.
         for (int round = emitter.loop ? static_cast<int>(sinceFirstBirth / period) : 0; round >= 0; --round) {

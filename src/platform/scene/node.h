@@ -32,8 +32,8 @@ public:
 
     Vec3 localPosition{0};
     Vec3 localScale{1};
-    float angle = 0;  ///< Degrees, anticlockwise.
-    float alpha = 1;  ///< Fades the children too.
+    float angle = 0;      ///< Degrees, anticlockwise.
+    float alpha = 1;      ///< Fades the children too.
     float drawScale = 1;  ///< Scales only the picture, so it never fights a tween of `localScale`.
     /// Added to the parent's. Higher orders are drawn later and touched first; within one order smaller z is nearer,
     /// and then later nodes of the tree.

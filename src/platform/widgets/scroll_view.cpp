@@ -8,9 +8,9 @@
 namespace crumb {
 namespace {
 
-constexpr float kFriction = 4;       // gliding slows by a factor of e in 1 / kFriction seconds
-constexpr float kRestingSpeed = 8;   // units a second
-constexpr float kWheelGlide = 140;   // units a notch
+constexpr float kFriction = 4;        // gliding slows by a factor of e in 1 / kFriction seconds
+constexpr float kRestingSpeed = 8;    // units a second
+constexpr float kWheelGlide = 140;    // units a notch
 constexpr float kSpeedMemory = 0.4F;  // how much of the last frame's speed a drag keeps, to smooth an uneven hand
 
 }  // namespace

@@ -41,8 +41,14 @@ void addFrontierMark(Node& button) {
     Node& mark = button.addChild("Particle System 1").at(kFace);
     kit::picture(mark, "avatar", "map/level/avatar", {0, 72});
     mark.add<Animator>().add(hovering("avatar")).play("hover");
-    mark.add<ParticleSystem>(Emitter{.sprites = {"ui/light/sparkle"}, .count = 8, .duration = 1.4F, .loop = true,
-                                     .lifetime = {1.4F}, .speed = {45, 60}, .size = {16, 26}, .fadeIn = 0.5F});
+    mark.add<ParticleSystem>(Emitter{.sprites = {"ui/light/sparkle"},
+                                     .count = 8,
+                                     .duration = 1.4F,
+                                     .loop = true,
+                                     .lifetime = {1.4F},
+                                     .speed = {45, 60},
+                                     .size = {16, 26},
+                                     .fadeIn = 0.5F});
 }
 
 /// Takes its level from the tag of the post that it stands on.

@@ -1,6 +1,5 @@
 #include "services/promotion/more_apps_handler.h"
 
-
 #include "platform/core/log.h"
 #include "platform/http/http.h"
 #include "platform/storage/prefs.h"

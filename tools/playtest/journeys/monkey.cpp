@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <array>
+
 #include "board_engine/game_manager.h"
 #include "level_screen/boosters/booster_table.h"
 #include "platform/draw/label.h"

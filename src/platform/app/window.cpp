@@ -54,9 +54,7 @@ void setIcon(SDL_Window& window, std::string_view spriteName) {
     SDL_SetWindowIcon(&window, icon.get());
 }
 
-}  // namespace
-
-Window::Video::Video() {
+void openVideo() {
     // Left to itself, SDL settles for a window that nobody can see.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, isSet("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -64,17 +62,16 @@ Window::Video::Video() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error("there is no display to open a window on");
 }
 
-Window::Video::~Video() {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-}
+}  // namespace
 
 Window::Window(const char* title, std::string_view iconSprite) {
+    openVideo();
     const glm::ivec2 size = firstSize();
-    window_.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window_) renderer_.reset(makeRenderer(*window_));
     if (!renderer_) throw std::runtime_error(std::string{"cannot open a window: "} + SDL_GetError());
-    SDL_SetWindowMinimumSize(window_.get(), kSmallestWindow.x, kSmallestWindow.y);
+    SDL_SetWindowMinimumSize(window_, kSmallestWindow.x, kSmallestWindow.y);
     setIcon(*window_, iconSprite);
     canvas_.emplace(*renderer_);
 }
@@ -142,7 +139,7 @@ void Window::setMinimised(bool minimised) {
 
 Vec2 Window::toPoints(int x, int y) const {
     glm::ivec2 size{0};
-    SDL_GetWindowSize(window_.get(), &size.x, &size.y);
+    SDL_GetWindowSize(window_, &size.x, &size.y);
     const SDL_Rect picture = letterbox(size);
     const Vec2 share = (Vec2{x - picture.x, y - picture.y} + 0.5F) / Vec2{picture.w, picture.h};
     return Vec2{share.x, 1 - share.y} * kScreenSize;

@@ -21,20 +21,15 @@ public:
     bool minimised() const { return minimised_; }
 
 private:
-    struct Video {
-        Video();
-        ~Video();
-        Video(const Video&) = delete;
-        Video& operator=(const Video&) = delete;
-    };
-
     void handle(const SDL_Event& event);
     void handle(const SDL_WindowEvent& event);
     void setMinimised(bool minimised);
     Vec2 toPoints(int x, int y) const;
 
-    Video video_;
-    SdlPtr<SDL_Window> window_;
+    // Left for the end of the process to close. SDL wakes its event wait with a message to the window over a second
+    // connection to the X server, and Xlib ends the program with an error if the window is destroyed before that
+    // arrives.
+    SDL_Window* window_ = nullptr;
     SdlPtr<SDL_Renderer> renderer_;
     std::optional<Canvas> canvas_;
     std::optional<DrawList> shown_;

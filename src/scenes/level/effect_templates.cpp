@@ -23,12 +23,12 @@ void buildPiecePop(Node& node) {
     auto& echo = node.add<PieceEcho>();
     echo.tints = kColourTints;
     echo.plainTint = kGold;
-    echo.ring = node.add<Flash>(ring(kWhite, 5.8F));
+    echo.ring = node.add<Flash>(ring(kWhite, 5.2F));
     const FlashLook swellAndVanish{
         .sprite = art("glow"), .seconds = 0.2F, .fromSize = Vec2{kCellUnits}, .growth = Ease::InBack, .fadeFrom = 1};
     echo.likeness = node.add<Flash>(swellAndVanish);
-    echo.crumbs = node.add<ParticleSystem>(debris("drop", {kWhite}, 7, 1.25F));
-    paint(node, {}, {burst("sparkle", {kGold, kWhite}, 4, 1.8F, 2.8F)});
+    echo.crumbs = node.add<ParticleSystem>(debris("drop", {kWhite}, 5, 1.25F));
+    paint(node, {}, {burst("sparkle", {kGold, kWhite}, 3, 1.8F, 2.8F)});
 }
 
 Template colourBurst(size_t slot) {

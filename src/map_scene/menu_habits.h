@@ -7,6 +7,11 @@ namespace crumb {
 
 inline constexpr int kMenuFrameRate = 45;
 
+/// Preference key: 1 when the player wants the daily reminder.
+inline constexpr const char* kReminderKey = "notificationIsClicked";
+/// Preference key: the local clock's ticks at the first run, from which the missions' days are counted.
+inline constexpr const char* kFirstRunKey = "MissionData";
+
 /// Stops game time and slows to a frame a second while the application is paused.
 void restWhilePaused(bool paused);
 

@@ -9,6 +9,8 @@ struct ConfigData {
     static constexpr int maxLife = kMaxLives;
     static constexpr int every_heart_need_time = 600;  ///< Seconds.
     static constexpr int buyHeartCoin = 3000;          ///< The price of a full refill.
+    /// Preference key: the chosen level.
+    static constexpr const char* level_name = "MathThree_Level_Name";
 };
 
 }  // namespace crumb

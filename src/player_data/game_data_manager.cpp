@@ -7,12 +7,13 @@
 #include "platform/core/log.h"
 #include "platform/data_store/data_store.h"
 #include "platform/storage/prefs.h"
+#include "player_data/config_data.h"
 
 namespace crumb {
 namespace {
 
 constexpr std::string_view kDefaultDataSet = "Quillon_data";
-constexpr std::string_view kChosenLevelKey = "MathThree_Level_Name";
+
 /// A cloud record holds stars but no scores.
 constexpr int kRestoredScore = 100;
 
@@ -76,11 +77,11 @@ void GameDataManager::mirrorValues() const {
 }
 
 int GameDataManager::getLevelNumber() const {
-    return Prefs::getInt(kChosenLevelKey);
+    return Prefs::getInt(ConfigData::level_name);
 }
 
 void GameDataManager::setLevelNumber(int level) {
-    Prefs::setInt(kChosenLevelKey, level);
+    Prefs::setInt(ConfigData::level_name, level);
 }
 
 void GameDataManager::setLevelNum(int num) {

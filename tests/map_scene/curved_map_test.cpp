@@ -1,6 +1,7 @@
 #include "map_scene/curved_map/chunks.h"
 #include "map_scene/curved_map/steering.h"
 #include "platform/input/input.h"
+#include "platform/motion/animator.h"
 #include "player_data/game_data_manager.h"
 #include "scenes/curved_map/road.h"
 #include "support/played_game.h"
@@ -104,6 +105,33 @@ TEST(CurvedMap, TheCoinButtonOffersAVideoAndALevelNeedsALife) {
     map.touchLevel(1);
     map.until("PanelHeart");
     EXPECT_FALSE(map.shown("PanelPlay"));
+}
+
+TEST(CurvedMap, TheBackKeyClosesTheVideoOfferAndStaysOnTheMap) {
+    CurvedMap map{1};
+    const std::function<void()> byTouch = [&map] { map.touch(map.placeOf(*world().find("coin button"))); };
+    for (const std::function<void()>& open : {byTouch, std::function<void()>{BendRaycast::showPanelAds}}) {
+        open();
+        map.until("PanelEarnmoves");
+        map.back();
+        map.wait(1);
+        EXPECT_FALSE(map.shown("PanelEarnmoves"));
+        ASSERT_EQ(world().sceneName(), "LevelScene");
+    }
+}
+
+TEST(CurvedMap, APanelThatIsAskedForMovesInHalfASecondLater) {
+    CurvedMap map{1};
+    Node& panel = world().scene().addChild("panel");
+    auto& animator = panel.add<Animator>().add(Clip{"playMoveIn", 1}.move("", {{0, {0, 700}}, {1, {0, 0}}}));
+    auto& taps = map.the<BendRaycast>();
+    Audio::forgetPlayed();
+    taps.start(taps.showThis(panel));
+    map.wait(0.4F);
+    EXPECT_FALSE(animator.isPlaying());
+    map.wait(0.2F);
+    EXPECT_TRUE(animator.isPlaying());
+    EXPECT_THAT(Audio::played(), testing::Contains("panel_up"));
 }
 
 TEST(CurvedMap, TheBendEasesToItsTargetAndEndsWithTheScene) {

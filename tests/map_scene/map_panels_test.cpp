@@ -7,6 +7,7 @@
 #include "platform/draw/image.h"
 #include "platform/system/host.h"
 #include "scenes/kit/goal_icons.h"
+#include "services/ads/mobile_ads_manager.h"
 
 namespace crumb {
 namespace {
@@ -130,6 +131,32 @@ TEST(MapPanels, AVideoPaysOnlyWhenWatchedToItsEnd) {
     EXPECT_EQ(Commondata::coin_count, 200);
     game.wait(2.1F);
     EXPECT_FALSE(GameData::isPanelOpen || Driver::shown("PanelAdsReward"));
+}
+
+TEST(MapPanels, TheFirstNetworkStandsInForAMissingVideoAndPaysOnceWhenItCloses) {
+    PlayedGame game;
+    settings().ads = "local";
+    game.script("scene map\ntap ShowPanelAds");
+    game.waitFor("the first network's ad", [] { return ads().IsRewardedAdReady(); });
+    ads()._RewardAdReady = false;
+    game.script("tap playVideo\ntap SkipAd\nuntil PanelAdsReward");
+    EXPECT_EQ(Commondata::coin_count, 200);
+
+    // A showing that the map did not ask for.
+    game.waitFor("the next ad", [] { return ads().IsRewardedAdReady(); });
+    ads().ShowRewardedAd();
+    game.script("tap SkipAd\nwait 1");
+    EXPECT_EQ(Commondata::coin_count, 200);
+}
+
+TEST(MapPanels, TheHubOpensTheLivesPanelOnlyWhenALifeIsMissing) {
+    PlayedGame game;
+    game.script("scene map\ntap OpenHeartPanel");
+    EXPECT_FALSE(GameData::isPanelOpen || Driver::shown("PanelHeart"));
+    playerData().decrHeartNum();
+    game.script("tap OpenHeartPanel\nuntil PanelHeart");
+    PlayedGame::the<PanelManager>().CloseHeartPanel();
+    EXPECT_FALSE(GameData::isPanelOpen || Driver::shown("PanelHeart"));
 }
 
 TEST(MapPanels, RatingOpensTheStorePageAndIsRemembered) {

@@ -38,6 +38,14 @@ TEST(LuckyWheel, EachPrizeHasFortyFiveOfTheStops) {
     }
 }
 
+TEST(LuckyWheel, TheArrowRunsDownFromItsJumpInTheSameWayEveryTime) {
+    SpinningArrow arrow{-37};
+    int frames = 0;
+    for (; !arrow.atRest(); ++frames) arrow.advance(false);
+    EXPECT_EQ(frames, 141);
+    EXPECT_EQ(-arrow.angle(), -37 + 1226);
+}
+
 TEST(LuckyWheel, TheFirstSpinOfADayIsFreeAndTheNextCostsAThousand) {
     for (std::uint64_t seed = 1; seed <= 6; ++seed) {
         PlayedGame game{{.seed = seed}};

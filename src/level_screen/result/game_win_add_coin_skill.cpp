@@ -1,7 +1,5 @@
 #include "level_screen/result/game_win_add_coin_skill.h"
 
-#include <algorithm>
-
 #include "platform/motion/tween.h"
 #include "player_data/game_data.h"
 #include "player_data/game_data_manager.h"
@@ -9,20 +7,6 @@
 
 namespace crumb {
 namespace {
-
-struct PetBonus {
-    int pet;
-    int fromLevel;
-    const PetSkillTable& coins;
-};
-
-constexpr std::array<PetBonus, 5> kPetBonuses{{
-    {3, 1, PetGameData::Pet4Skill},
-    {4, 1, PetGameData::Pet5Skill_1},
-    {6, 5, PetGameData::Pet7Skill_2},
-    {9, 5, PetGameData::Pet10Skill_2},
-    {10, 8, PetGameData::Pet11Skill_3},
-}};
 
 constexpr float kTrailSpeed = 1.5F;
 constexpr int kCoinsPerFrame = 3;
@@ -36,18 +20,11 @@ int baseCoins(int wins) {
     }
 }
 
-int petBonus(int pet) {
-    const auto* bonus = std::ranges::find(kPetBonuses, pet, &PetBonus::pet);
-    if (bonus == kPetBonuses.end()) return 0;
-    const int level = PetGameData::AllPetsLv[pet];
-    return level >= bonus->fromLevel ? bonus->coins.at(level - 1) : 0;
-}
-
 }  // namespace
 
 void GameWinAddCoinSkill::pay() {
     Coin_num = baseCoins(GameData::LevelPlayTime);
-    bonus_ = petBonus(PetGameData::current_click_pet_ID);
+    bonus_ = petBonus ? petBonus() : 0;
     playerData().addConin_Count(Coin_num + bonus_);
 }
 

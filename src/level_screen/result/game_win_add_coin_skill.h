@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include "platform/draw/label.h"
 #include "player_data/game_limits.h"
@@ -15,6 +16,7 @@ public:
     void pay();
 
     std::array<Ref<Node>, kPetCount> Pets;  ///< By pet id, hidden. A pet without a picture still pays.
+    std::function<int()> petBonus;          ///< What the chosen pet adds.
     Ref<Label> GameWinCoin;
     Ref<Node> tuowei;  ///< The trail that flies from the pet to the label.
 

@@ -11,10 +11,14 @@ void ButtonControl::onStart() {
     const int thisLevelName = std::stoi(node().name);
     const int new_level = playerData().getCurrentLevelNum();
     const bool open = thisLevelName <= new_level;
-    node().child("button0").setActive(!open);
-    node().child("button1").setActive(open);
-    node().child("text").setActive(open);
-    node().child("Particle System 1").setActive(thisLevelName == new_level);
+    Node& locked0 = node().child("button0");
+    Node& unLocked0 = node().child("button1");
+    Node& level_txt = node().child("text");
+    Node& currentLevelMark = node().child("Particle System 1");
+    locked0.setActive(!open);
+    unLocked0.setActive(open);
+    level_txt.setActive(open);
+    currentLevelMark.setActive(thisLevelName == new_level);
 
     Label& level_numtext = *node().getInChildren<Label>();
     level_numtext.node().setActive(true);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "map_scene/panels/panel_manager.h"
 #include "map_scene/panels/panel_play.h"
 #include "platform/input/input.h"
 #include "platform/scene/world.h"
@@ -20,8 +21,11 @@ bool pointerIsOverInterface() {
     return under && under->node().shownLayer() == Layer::Interface;
 }
 
-Node& adsPanel() {
-    return world().find("UI Root")->child("PanelAds");
+/// Through the hub, so that the back key closes the offer instead of leaving the map.
+Node& openAdsPanel() {
+    PanelManager& hub = *world().find<PanelManager>();
+    hub.ShowPanelAds();
+    return *hub.adsPanel;
 }
 
 }  // namespace
@@ -61,11 +65,12 @@ void BendRaycast::onUpdate() {
     if (pressedAt_ && glm::distance(*pressedAt_, pointer) > kTapSlack) pressedAt_.reset();
     if (!input().pointerWentUp() || !std::exchange(pressedAt_, std::nullopt) || pointerIsOverInterface()) return;
 
-    const auto hitInfo = BentRayCast(Camera::main()->screenPointToRay(pointer), bend);
+    const auto originalRay = Camera::main()->screenPointToRay(pointer);
+    const auto hitInfo = BentRayCast(originalRay, bend);
     if (!hitInfo) return;
     const Node& gameObj = hitInfo->collider->node();
     if (gameObj.tag == "LevelTag") openLevel(std::stoi(gameObj.parent()->name));
-    if (gameObj.tag == "CoinButton") adsPanel().setActive(true);
+    if (gameObj.tag == "CoinButton") openAdsPanel();
 }
 
 void BendRaycast::openLevel(int level) const {
@@ -78,7 +83,7 @@ void BendRaycast::openLevel(int level) const {
 }
 
 void BendRaycast::showPanelAds() {
-    adsPanel().child("PanelEarnmoves").setActive(true);
+    openAdsPanel().child("PanelEarnmoves").setActive(true);
 }
 
 Routine BendRaycast::showThis(Ref<Node> p) {

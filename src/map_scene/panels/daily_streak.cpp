@@ -45,8 +45,7 @@ bool claimDailyGift() {
     streak.days = claimed + 1;
     streak.day = today.dayOfYear;
     streak.year = today.year;
-    const DailyGift& gift = kDailyGifts[claimed];
-    (playerData().*gift.add)(gift.amount);
+    kDailyGifts[claimed].pay();
     return true;
 }
 

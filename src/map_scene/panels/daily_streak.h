@@ -2,27 +2,14 @@
 #pragma once
 
 #include <array>
-#include <string_view>
 
-#include "player_data/game_data_manager.h"
+#include "map_scene/rewards/prize.h"
 
 namespace crumb {
 
-struct DailyGift {
-    std::string_view sprite;
-    int amount;
-    void (GameDataManager::*add)(int);
-};
-
-inline constexpr std::array<DailyGift, kRewardDays> kDailyGifts{{
-    {"ui/icon/coin", 500, &GameDataManager::addConin_Count},
-    {"ui/booster/ref", 1, &GameDataManager::addPropertyNumRef},
-    {"ui/booster/one", 1, &GameDataManager::addPropertyNumOne},
-    {"ui/booster/nine", 1, &GameDataManager::addPropertyNumNine},
-    {"ui/booster/h", 1, &GameDataManager::addPropertyNumH},
-    {"ui/booster/v", 1, &GameDataManager::addPropertyNumV},
-    {"ui/icon/coins", 2500, &GameDataManager::addConin_Count},
-}};
+inline constexpr std::array<Prize, kRewardDays> kDailyGifts{prize::coins(500), prize::refresh(1), prize::oneCell(1),
+                                                            prize::area(1),    prize::row(1),     prize::column(1),
+                                                            prize::coins(2500)};
 
 /// Whether a gift waits today. A streak that is finished or broken starts again here.
 bool checkDailyStreak();

@@ -1,5 +1,6 @@
 #include "map_scene/panels/panel_daily_reward.h"
 
+#include "map_scene/menu_habits.h"
 #include "map_scene/panels/daily_streak.h"
 #include "platform/motion/animator.h"
 #include "platform/motion/tween.h"
@@ -9,8 +10,6 @@
 
 namespace crumb {
 namespace {
-
-constexpr std::string_view kReminderKey = "notificationIsClicked";
 
 bool reminderIsOn() {
     return Prefs::getInt(kReminderKey) != 0;

@@ -49,7 +49,12 @@ void DownPanelManager::setCookieLblText() {
 
 void DownPanelManager::backLoadingScene() {
     ap->button_click.play();
-    after(0.1F, [] { world().loadScene("LoadScene"); });
+    start(loadBackScene());
+}
+
+Routine DownPanelManager::loadBackScene() {
+    co_await seconds(0.1F);
+    world().loadScene("LoadScene");
 }
 
 void GEAControlrLevel::onCreate() {

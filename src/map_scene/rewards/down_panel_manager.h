@@ -19,6 +19,9 @@ public:
 
 protected:
     void onStart() override;
+
+private:
+    static Routine loadBackScene();
 };
 
 /// Slides a group of buttons in from the left edge, and out again.

@@ -4,6 +4,7 @@
 
 #include <charconv>
 
+#include "map_scene/menu_habits.h"
 #include "platform/storage/prefs.h"
 #include "platform/system/wall_clock.h"
 
@@ -11,7 +12,8 @@ namespace crumb {
 namespace {
 
 constexpr std::int64_t kTicksASecond = 10'000'000;
-constexpr std::int64_t kMissionDaySeconds = 86400;
+/// The seconds that an open mission allows.
+constexpr std::int64_t fixedTime = 86400;
 
 /// 0 when it is missing or is no number.
 std::int64_t savedMoment(std::string_view key) {
@@ -52,7 +54,8 @@ void Mission::startCountdown() const {
 }
 
 std::int64_t Mission::secondsLeft() const {
-    return savedMoment(countdownKey(number)) - localSeconds() + kMissionDaySeconds;
+    const std::int64_t startTime = savedMoment(countdownKey(number));
+    return startTime - localSeconds() + fixedTime;
 }
 
 void Mission::expire() const {
@@ -60,10 +63,9 @@ void Mission::expire() const {
     if (!claimed()) playerData().UnlockMission(number, 0);
 }
 
-void offerMissions() {
-    const std::int64_t firstRun = savedMoment("MissionData");
-    const std::int64_t today =
-        firstRun == 0 ? 0 : (WallClock::localTicks() - firstRun) / kTicksASecond / kMissionDaySeconds;
+void offerMissions(int secondsADay) {
+    const std::int64_t firstRun = savedMoment(kFirstRunKey);
+    const std::int64_t today = firstRun == 0 ? 0 : (WallClock::localTicks() - firstRun) / kTicksASecond / secondsADay;
     for (int day = 0; day < kMissionCount && day <= today; ++day) {
         GameData::MissionStartOrNot[day] = 1;
         if (day == today) GameData::MissionLockOrNot[day] = 1;

@@ -42,7 +42,7 @@ struct Mission {
 };
 
 /// Offers the missions whose day has come, counted from the game's first run, and opens today's.
-void offerMissions();
+void offerMissions(int secondsADay);
 
 /// 3661 seconds are "1:1:1".
 std::string countdownText(std::int64_t seconds);

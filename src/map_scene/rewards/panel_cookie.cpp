@@ -27,7 +27,7 @@ void PanelCookie::CLoseLayer() {
 }
 
 void MissisonManager::MissionDataInit() {
-    offerMissions();
+    offerMissions(m);
     for (int number = 0; number < kMissionCount; ++number) showCard(number);
 }
 

@@ -32,6 +32,7 @@ public:
     /// The cards, with the children "time", "ButtonReward" and "level".
     std::vector<Ref<Node>> CookieList;
     Ref<Node> ShopPanel;
+    int m = 86400;  ///< Seconds from one mission's day to the next.
 
     void MissionDataInit();
     void BuyMission(const std::string& text);

@@ -94,7 +94,10 @@ void PanelSnow::addDots() {
 void PanelSnow::onUpdate() {
     // The play popup clears the flag when it closes, with this panel still open under it.
     GameData::isPanelOpen = true;
-    if (gameTime().scale == 0) return;
+    if (gameTime().scale != 0) DesktopUpdate();
+}
+
+void PanelSnow::DesktopUpdate() {
     if (input().pointerWentDown()) press();
     if (!pressbeginPoint) return;
     drag();

@@ -42,6 +42,7 @@ private:
     void addButton(int place, int level, int stars);
     void addDots();
 
+    void DesktopUpdate();
     void press();
     void drag();
     void release();

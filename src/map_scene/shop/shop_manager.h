@@ -13,6 +13,9 @@ namespace crumb {
 
 struct Offer;
 
+/// Marks the shop's coin counter, which the manager writes.
+class LevelScneShopBootmCoinNUm final : public Component {};
+
 class LevelScneShopManager final : public Component {
 public:
     static constexpr int tag_package = 1;

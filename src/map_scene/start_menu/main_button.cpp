@@ -26,7 +26,7 @@ constexpr int kWelcomeCoins = 200;
 constexpr int kPromotionHours = 4;
 
 void scheduleDailyReminder() {
-    const bool wanted = Prefs::getInt("notificationIsClicked", 1) == 1;
+    const bool wanted = Prefs::getInt(kReminderKey, 1) == 1;
     if (wanted && Prefs::getInt(NotificationController::kHasDailyReminderKey) == 0)
         notifications().DailyRewardNotification();
 }
@@ -53,8 +53,8 @@ void offerPromotion() {
 
 void MainButton::onCreate() {
     GameData::SaveArea = kWholeScreen;
-    if (Prefs::getString("MissionData", "0") == "0")
-        Prefs::setString("MissionData", std::to_string(WallClock::localTicks()));
+    if (Prefs::getString(kFirstRunKey, "0") == "0")
+        Prefs::setString(kFirstRunKey, std::to_string(WallClock::localTicks()));
 }
 
 void MainButton::onStart() {

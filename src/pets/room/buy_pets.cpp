@@ -7,12 +7,10 @@
 namespace crumb {
 
 int BuyPets::drawPet() {
-    constexpr int kFirstOfGradeB = 4;
-    constexpr int kFirstOfGradeA = 9;
-    Random& random = playRandom();
-    const int roll = random.range(0, 100);
-    if (roll == 0) return random.range(kFirstOfGradeA, kPetCount);
-    return roll <= 75 ? random.range(0, kFirstOfGradeB) : random.range(kFirstOfGradeB, kFirstOfGradeA);
+    const auto& [common, uncommon, rare] = kOdds;
+    const int roll = playRandom().range(0, 100) - rare.percent;
+    const Grade& grade = roll < 0 ? rare : roll < common.percent ? common : uncommon;
+    return playRandom().range(grade.firstPet, grade.lastPet + 1);
 }
 
 void BuyPets::onEnable() {
@@ -34,7 +32,7 @@ BuyPets::Hatchling BuyPets::grant(int pet) const {
     if (hatched.wasOwned) {
         playerData().ChangePetLevel(pet);
     } else {
-        playerData().BuyPets(pet);
+        BuyNewPet(pet);
     }
     if (PetGameData::current_click_pet_ID == kNoPet) petmanager->ShowPetInfo(std::to_string(pet));
     return hatched;
@@ -64,6 +62,10 @@ void BuyPets::BuyOldPet(int levelBefore) const {
     lvUpgrade->setActive(true);
     lv_before->text = petLevelText(levelBefore);
     lv_after->text = petLevelText(std::min(levelBefore + 1, kMaxPetLevel));
+}
+
+void BuyPets::BuyNewPet(int pet) {
+    playerData().BuyPets(pet);
 }
 
 void BuyPets::CloseBuyPet() {

@@ -9,7 +9,14 @@ class BuyPets final : public Component {
 public:
     static constexpr int kEggPrice = 4000;
 
-    /// Grade C 75 times in 100, B 24 times and A once.
+    struct Grade {
+        int firstPet;
+        int lastPet;
+        int percent;
+    };
+    /// C, B and A.
+    static constexpr std::array<Grade, 3> kOdds{{{0, 3, 75}, {4, 8, 24}, {9, 10, 1}}};
+
     static int drawPet();
 
     /// Pays and grants in one go; the reveal that follows only shows what happened.
@@ -44,6 +51,7 @@ private:
     Routine GetPetLater(Hatchling hatched);
     void ChangePetGrade(int pet) const;
     void BuyOldPet(int levelBefore) const;
+    static void BuyNewPet(int pet);
     void showEgg() const;
 };
 

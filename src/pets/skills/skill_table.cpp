@@ -42,6 +42,16 @@ const SkillRow& skillRow(int pet, int row) {
     return rows[std::clamp(row, 1, static_cast<int>(rows.size())) - 1];
 }
 
+int winBonusOfChosenPet() {
+    const int pet = PetGameData::current_click_pet_ID;
+    if (pet == kNoPet) return 0;
+    const int level = PetGameData::AllPetsLv[pet];
+    for (const SkillRow& skill : skillsOf(pet)) {
+        if (skill.trigger == SkillTrigger::Win && level >= skill.fromLevel) return skill.valueAt(level);
+    }
+    return 0;
+}
+
 int boosterTagOf(PetGift gift) {
     switch (gift) {
         case PetGift::OneCellBooster: return kOneCellTag;

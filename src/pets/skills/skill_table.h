@@ -53,6 +53,9 @@ std::span<const SkillRow> skillsOf(int pet);
 /// Rows count from 1; a number beyond the pet's rows gives its last.
 const SkillRow& skillRow(int pet, int row);
 
+/// The coins that the chosen pet adds to a win; 0 without one.
+int winBonusOfChosenPet();
+
 /// The tag of the booster that a gift adds; 0 for any other gift.
 int boosterTagOf(PetGift gift);
 /// The moves that a gift gives back; 0 for any other gift.

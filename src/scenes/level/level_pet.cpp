@@ -136,6 +136,7 @@ void addLevelPet(LevelScene& scene) {
     GameUIManager& gum = *scene.levelObject.get<GameUIManager>();
     PetSkillProduceInGame& effects = addSkillEffects(scene, gum);
     auto& choice = effects.node().add<PetChoice>();
+    gum.winCoins->petBonus = winBonusOfChosenPet;
     Node& winSeat = gum.winCoins->node().child("petSeat");
     for (int pet = 0; pet < kPetCount; ++pet) {
         choice.Pets.at(pet) = addSeatedPet(scene, effects, pet);

@@ -21,7 +21,7 @@ void addTile(Node& tiles, int index) {
     kit::picture(tile, "Background 2", "map/day/lit", {0, 0}, size);
     kit::label(tile, "day", "Day " + tile.name, {0, 42}, kit::plum(18));
 
-    const DailyGift& gift = kDailyGifts[index];
+    const Prize& gift = kDailyGifts[index];
     const std::string amount = (gift.amount == 1 ? "x" : "") + setCoinNumberFont(gift.amount);
     kit::icon(tile, "gift", gift.sprite, grand ? Vec2{-62, -11} : Vec2{0, -2}, grand ? 78 : 54);
     kit::label(tile, "amount", amount, grand ? Vec2{44, -11} : Vec2{0, -38}, grand ? kit::gold(38) : kit::plum(19));

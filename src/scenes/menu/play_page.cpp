@@ -1,5 +1,6 @@
 #include "map_scene/display/coin_number.h"
 #include "map_scene/display/small_displays.h"
+#include "scenes/kit/baker.h"
 #include "scenes/kit/kit.h"
 #include "scenes/menu/menu_scene.h"
 
@@ -19,12 +20,7 @@ Clip waving() {
 /// A hidden group with the baker in it, her feet on the rug.
 Node& addBaker(Node& room, std::string name, float x) {
     Node& group = room.addChild(std::move(name)).at(0, -212).hidden();
-    Node& baker = group.addChild("baker").at(x, 0);
-    Image& arm = kit::picture(baker, "arm", "stage/portrait/arm", {22, 74});
-    arm.offset = {0, 52};
-    arm.node().angle = -68;
-    kit::picture(baker, "body", "stage/portrait/body", {0, 48});
-    kit::picture(baker, "head", "stage/portrait/head", {0, 92}).offset = {0, 70};
+    Node& baker = kit::baker(group, {x, 0});
     baker.add<Animator>().add(waving()).when("anim_tag", kWaving, "wave");
     baker.add<ChangeLionState>().Lion_state = kWaving;
     return group;

@@ -3,6 +3,7 @@
 #include "level_screen/effects/when_shown.h"
 #include "pets/animation/egg_sound.h"
 #include "pets/room/buy_pets.h"
+#include "player_data/coin_text.h"
 #include "player_data/game_data.h"
 #include "scenes/kit/kit.h"
 #include "scenes/level/board_style.h"
@@ -52,18 +53,14 @@ Animator& addEgg(Node& panel, AudioPlayer& audio) {
 }
 
 void addOdds(Node& panel) {
-    struct Odds {
-        int firstPet;
-        int lastPet;
-        const char* chance;
-    };
     Node& card = kit::picture(panel, "odds", "ui/panel/bubble", {0, -216}, {420, 182}).node();
-    for (float y = 54; const Odds& odds : {Odds{0, 3, "75%"}, Odds{4, 8, "24%"}, Odds{9, 10, "1%"}}) {
+    for (float y = 54; const BuyPets::Grade& odds : BuyPets::kOdds) {
         addGradeMedal(card, PetGameData::kGrades.at(odds.firstPet), {-168, y}, 46);
         for (int pet = odds.firstPet; pet <= odds.lastPet; ++pet) {
             addPetPortrait(card, pet, {50 * static_cast<float>(pet - odds.firstPet) - 112, y}, 48);
         }
-        kit::label(card, "chance", odds.chance, {186, y}, kit::aligned(Align::Right, kit::plum(24)));
+        kit::label(card, "chance", std::to_string(odds.percent) + "%", {186, y},
+                   kit::aligned(Align::Right, kit::plum(24)));
         y -= 52;
     }
 }
@@ -134,7 +131,7 @@ void addEggPage(const PetRoom& room, PetInfoManager& petPage) {
     kit::label(panel, "question", "Who's inside?", {0, 208}, kit::white(36));
     draw.Effect = addHatchEffect(page, addEgg(panel, room.menu.audio));
     addOdds(panel);
-    kit::iconTextButton(panel, "ui/icon/coin", std::to_string(BuyPets::kEggPrice), kit::Glaze::Gold, {0, -350},
+    kit::iconTextButton(panel, "ui/icon/coin", setCoinNumberFont(BuyPets::kEggPrice), kit::Glaze::Gold, {0, -350},
                         {240, 76}, handler("buyPets", draw, &BuyPets::buyPets));
     addHatchResult(room, page, draw);
 }

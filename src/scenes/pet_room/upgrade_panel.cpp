@@ -1,5 +1,6 @@
 // A pet's upgrade: what the next level brings, and its price.
 
+#include "map_scene/display/small_displays.h"
 #include "pets/room/upgrade_pet.h"
 #include "player_data/game_data.h"
 #include "scenes/kit/kit.h"
@@ -47,7 +48,7 @@ Template upgradeSparkle(AudioPlayer& audio) {
     return {"UpgradeEffect", [sounds = Ref{audio}](Node& effect) {
                 sounds->game_reward.play();
                 effect.add<ParticleSystem>(magicStars(22, 170));
-                effect.destroyAfter(1);
+                effect.add<DestoryByMyself>();
             }};
 }
 

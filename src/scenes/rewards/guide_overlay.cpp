@@ -1,6 +1,7 @@
 // The map's guides: the baker with a speech bubble, and a light and a hand on the button that she means.
 
 #include "map_scene/rewards/map_guide.h"
+#include "scenes/kit/baker.h"
 #include "scenes/rewards/rewards.h"
 
 namespace crumb {
@@ -30,12 +31,7 @@ void addSpotlight(Node& overlay, std::string name, Vec2 button) {
 void addGuideBaker(Node& bubble) {
     Node& place = bubble.addChild("SpriteMan");
     kit::picture(place, "tail", "rewards/props/tail", {0, 75});
-    Node& baker = place.addChild("baker").at(0, -112).scaled(0.68F);
-    Image& arm = kit::picture(baker, "arm", "stage/portrait/arm", {22, 74});
-    arm.offset = {0, 52};
-    arm.node().angle = -68;
-    kit::picture(baker, "body", "stage/portrait/body", {0, 48});
-    kit::picture(baker, "head", "stage/portrait/head", {0, 92}).offset = {0, 70};
+    Node& baker = kit::baker(place, {0, -112}).scaled(0.68F);
     baker.add<Animator>()
         .add(Clip{"talk", 2.4F}
                  .looped()

@@ -86,6 +86,7 @@ LevelScneShopManager& addShopPanel(Node& ui, AudioPlayer& audio) {
     shop.audioPlayer = audio;
 
     shop.coinNum = kit::counterPill(dialog, "coinNum", "ui/icon/coin", {-16, 266}, 170);
+    shop.coinNum->node().add<LevelScneShopBootmCoinNUm>();
     kit::iconButton(dialog, "plus", kit::Glaze::Green, {94, 265}, 44, handler("ButtonCoins", shop, &Shop::ButtonCoins));
 
     Node& shelves = kit::picture(dialog, "shelves", "ui/panel/inset", {0, -75}, {384, 492}).node();

@@ -18,6 +18,8 @@ constexpr float kGiftSeconds = 2;
 
 void GameUIManager::showWinOrLose(bool playwon, std::int64_t score) {
     if (!GameWinPanel || !GameLosePanel) return;
+    // A pause in this very frame did not stop the verdict, and the result would cover it with the clock stopped.
+    hidePausePanel();
     if (playwon) {
         showWin(score);
     } else {

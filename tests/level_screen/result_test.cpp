@@ -54,6 +54,15 @@ TEST(Win, CountsOnSoundlyFromADamagedSave) {
     }
 }
 
+TEST(Win, ThatComesInTheFrameOfAPauseEndsThePause) {
+    ScreenLevel game;
+    game.play(ScreenLevel::easy());
+    game.waitFor("the ending", [] { return gm().gameState == GameState::GameFinalizing; });
+    game.gum().showPausePanel();
+    wc().noBuyMoves();
+    game.tap("GotoNextLevel");
+}
+
 TEST(Win, PaysLessEachTime) {
     ScreenLevel game;
     for (const int total : {200, 250, 275, 295, 315}) {

@@ -18,8 +18,8 @@ namespace {
 constexpr float kGlanceSeconds = 0.4F;
 
 bool closesSomething(const Button* button) {
-    static constexpr std::array<std::string_view, 9> kWords{"Close", "CLose", "close",  "Hide",  "hide",
-                                                            "Back_", "Canel", "Cancel", "ExitNo"};
+    static constexpr std::array<std::string_view, 10> kWords{"Close", "CLose", "Colse", "close",  "Hide",
+                                                             "hide",  "Back_", "Canel", "Cancel", "ExitNo"};
     return std::ranges::any_of(kWords,
                                [button](auto word) { return button->onTap.name.find(word) != std::string::npos; });
 }

@@ -6,6 +6,7 @@
 #include "player_data/game_limits.h"
 #include "playtest/bot/bot_runs.h"
 #include "playtest/journeys/campaign.h"
+#include "playtest/journeys/gallery.h"
 #include "playtest/journeys/monkey_runs.h"
 #include "playtest/script.h"
 
@@ -19,6 +20,7 @@ struct Options {
     BotRuns bot;
     int lastLevel = kLevelCount;
     int minutes = 30;
+    std::string folder;
 };
 
 CLI::App& addVerb(CLI::App& program, const char* name, const char* description, Options& options,
@@ -57,6 +59,11 @@ void addVerbs(CLI::App& program, Options& options) {
             [](const Options& given) { playCampaign(given.driver, given.lastLevel, std::cout); })
         .add_option("--to", options.lastLevel, "The level whose win ends it")
         ->check(CLI::Range(1, kLevelCount));
+
+    addVerb(program, "gallery", "Takes a picture of every screen", options,
+            [](const Options& given) { writeGallery(given.folder, given.driver.seed, std::cout); })
+        .add_option("DIR", options.folder, "Where the pictures go")
+        ->required();
 
     addVerb(program, "monkey", "Touches everything at random", options,
             [](const Options& given) { playMonkey(given.driver, given.minutes, std::cout); })

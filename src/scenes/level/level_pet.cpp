@@ -1,5 +1,7 @@
 #include "scenes/level/level_pet.h"
 
+#include <algorithm>
+
 #include "level_screen/boosters/booster_table.h"
 #include "level_screen/effects/magic_time.h"
 #include "level_screen/effects/when_shown.h"

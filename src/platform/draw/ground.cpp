@@ -19,6 +19,9 @@ void trimToScreen(Line& near, Line& far) {
     if (std::max(near[0].at.x, far[0].at.x) > 0 || std::min(near[1].at.x, far[1].at.x) < kScreenSize.x) return;
     near[0].at.x = far[0].at.x = 0;
     near[1].at.x = far[1].at.x = kScreenSize.x;
+    // Rectangles are rounded to whole pixels, so each reaches under the next.
+    near[0].at.y = near[1].at.y = near[0].at.y - 1;
+    far[0].at.y = far[1].at.y = far[0].at.y + 1;
 }
 
 void addRim(MeshDraw& mesh, const MeshVertex& near, const MeshVertex& far, float outwards) {

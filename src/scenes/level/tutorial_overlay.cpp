@@ -28,7 +28,7 @@ GuideManager::TextBox addTextBox(Node& parent, std::string name, Vec2 at, Vec2 s
     Node& box = kit::picture(parent, std::move(name), "ui/panel/bubble", at, size).node().hidden();
     box.add<kit::PopIn>();
     kit::icon(box, "baker", "stage/portrait/head", {kPortraitRoom / 2 + 14 - size.x / 2, 4}, kPortraitRoom);
-    const Vec2 room = size - Vec2{kPortraitRoom + 44, 44};
+    const Vec2 room = size - Vec2{kPortraitRoom + 44, 38};
     return {box, kit::label(box, "obj_label", "", {kPortraitRoom / 2 - 2, 6}, kit::plum(22, room)), nextButtonAt};
 }
 
@@ -43,7 +43,7 @@ void addTutorialOverlay(LevelScene& scene) {
 
     // The usual box stands above the board. Lifted by a few points, the next button clears the top row too.
     Node& words = overlay.addChild("words").at(0, 12);
-    guide.obj_showlabelSprite = addTextBox(words, "obj_showlabelSprite", {0, 274}, {460, 156}, {97, 193});
+    guide.obj_showlabelSprite = addTextBox(words, "obj_showlabelSprite", {0, 252}, {460, 122}, {97, 193});
     guide.obj_showlabelSprite_10_3 =
         addTextBox(words, "obj_showlabelSprite_10_3", {0, 78}, {440, 124}, {199.6F, 25.79F});
     guide.obj_showlabelSprite_15_1 =

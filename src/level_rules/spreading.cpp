@@ -11,6 +11,8 @@ namespace crumb {
 namespace {
 
 constexpr float kMonsterStepSeconds = 1.5F;
+constexpr float kSwellInSeconds = 0.35F;
+constexpr Vec3 kSwellsFrom{0.4F, 0.4F, 1};
 /// A column without flowers of its own grows as if it had one in this row.
 constexpr int kLowestFlowerRow = 1;
 
@@ -19,13 +21,24 @@ bool isReachable(const Board* target) {
     return target && target->arrayRef.x != 0 && target->arrayRef.y != 0;
 }
 
+/// Shows the player which cell has just been taken.
+void swellIn(const BoardPanel& panel) {
+    Node* skin = panel.frontPanel() ? panel.frontPanel() : panel.backPanel();
+    if (!skin) return;
+    const Vec3 full = skin->localScale;
+    skin->localScale = full * kSwellsFrom;
+    scaleTo(*skin, full, kSwellInSeconds).ease(Ease::OutBack);
+}
+
 void coverWithChocolate(Board& cell) {
     cell.panel.setType(cell.gm.panelKind(PanelKind::Chocolate), 1, 0);
+    swellIn(cell.panel);
 }
 
 void growFlower(Board& cell, int strength) {
     cell.panel.addType(&cell.gm.panelKind(PanelKind::Flower), 1);
     cell.panel.setStrength(strength);
+    swellIn(cell.panel);
 }
 
 Cell cellOf(const BoardPanel* panel) {

@@ -15,6 +15,7 @@ constexpr int kLastSlateStatus = 2;
 constexpr float kSlateTurnSeconds = 1;
 constexpr float kSlateRevealSeconds = 0.6F;
 constexpr float kSlateMatchSeconds = 0.3F;
+constexpr float kSlateFadeSeconds = 0.15F;
 
 constexpr float kCrystalMatchSeconds = 0.7F;
 constexpr float kCrystalAftermathSeconds = 0.5F;
@@ -25,9 +26,22 @@ void lookForMatch(Board& cell) {
     if (cell.isFilled() && !cell.isFalling) PieceDefinition::checkPattern(cell.arrayRef, PieceKind::Normal);
 }
 
+void fadeIn(Node& object) {
+    object.alpha = 0;
+    object.setActive(true);
+    fadeTo(object, 1, kSlateFadeSeconds);
+}
+
+void fadeAway(Node& object) {
+    fadeTo(object, 0, kSlateFadeSeconds).then([&object] {
+        object.setActive(false);
+        object.alpha = 1;
+    });
+}
+
 void showWhatLiesOn(Board& slate, bool shown) {
     const auto show = [shown](const Ref<Node>& object) {
-        if (object) object->setActive(shown);
+        if (object) (shown ? fadeIn : fadeAway)(*object);
     };
     if (slate.isFilled()) show(slate.piece()->thisPiece);
     for (const PanelInfo& layer : slate.panel.pi) {

@@ -16,7 +16,8 @@ void Flash::onDraw(Painter& painter) const {
     if (!sprite_ || life < 0 || life >= 1) return;
 
     const Vec2 size = glm::mix(look_.fromSize, look_.toSize, eased(look_.growth, std::min(life / look_.grownAt, 1.F)));
-    const float opacity = life <= look_.fadeFrom ? 1 : (1 - life) / (1 - look_.fadeFrom);
+    float opacity = life <= look_.fadeFrom ? 1 : (1 - life) / (1 - look_.fadeFrom);
+    if (life < look_.opaqueAt) opacity *= life / look_.opaqueAt;
     painter.sprite(*sprite_, glm::mix(look_.from, look_.to, life), size, look_.color.withAlpha(look_.color.a * opacity),
                    look_.angle);
 }

@@ -23,6 +23,7 @@ struct FlashLook {
     Vec2 from{0};
     Vec2 to{0};  ///< Reached at an even speed.
     float angle = 0;
+    float opaqueAt = 0;     ///< Share of its life.
     float fadeFrom = 0.4F;  ///< Share of its life.
 };
 

@@ -30,7 +30,8 @@ void addMarkers(LevelScene& scene) {
         "TeasureGoalMack", [](Node& marker) {
             marker.ordered(kMarkerOrder).add<Image>().size = Vec2{kCellPoints};
             addPart(marker, "arrow", "board/props/treasure_exit", {0, 13}).scaled(0.75F);
-            const Clip bob = Clip{"bob", 1.2F}.looped().move("arrow", {{0, {0, 0}}, {0.5F, {0, -3}}, {1, {0, 0}}});
+            // It bobs upwards: under a tall board there is no room before the level tag and the coins.
+            const Clip bob = Clip{"bob", 1.2F}.looped().move("arrow", {{0, {0, 0}}, {0.5F, {0, 3}}, {1, {0, 0}}});
             marker.add<Animator>().add(bob).play("bob");
         }};
 }

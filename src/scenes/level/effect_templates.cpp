@@ -103,6 +103,7 @@ Template pawPrint() {
                         .toSize = {12, 9},
                         .growth = Ease::InCubic,
                         .grownAt = 0.6F,
+                        .opaqueAt = 0.4F,
                         .fadeFrom = 0.75F};
     Emitter snow = burst("flake", {}, 18, 2.2F, 10);
     snow.startDelay = 0.63F;

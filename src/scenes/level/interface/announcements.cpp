@@ -38,7 +38,8 @@ void buildAnnouncements(LevelScene& scene, GameUIManager& gum) {
     // Above the board, since play goes on.
     gum.zuihouFive = buildBanner(scene.ui, "zuihouFive", "Only 5 moves left!", 232, 1.9F);
 
-    gum.targetCompleted = buildBanner(scene.ui, "targetCompleted", "Goals complete!", -40, 2.6F);
+    // Low enough for its tick to clear the cheer that the last combo may earn at the same moment.
+    gum.targetCompleted = buildBanner(scene.ui, "targetCompleted", "Goals complete!", -125, 2.6F);
     kit::shine(*gum.targetCompleted, {0, 62}, 220).localPosition.z = 1;
     kit::icon(*gum.targetCompleted, "tick", "ui/icon/tick", {0, 66}, 84);
     gum.targetCompleted->add<WhenShown>([&gum] {

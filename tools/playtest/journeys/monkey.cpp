@@ -7,6 +7,7 @@
 
 #include "board_engine/game_manager.h"
 #include "level_screen/boosters/booster_table.h"
+#include "platform/ads/ad_stage.h"
 #include "platform/draw/label.h"
 #include "platform/draw/painter.h"
 #include "platform/input/input.h"
@@ -62,16 +63,17 @@ Monkey::Antic Monkey::chooseAntic() {
         int atTheBoard;
     };
     // Each column adds up to 100.
-    static constexpr std::array<Liking, 14> kLikings{{
+    static constexpr std::array<Liking, 15> kLikings{{
         {&Monkey::tapButton, 58, 4},
         {&Monkey::hammerButton, 8, 1},
-        {&Monkey::touchAnywhere, 11, 4},
+        {&Monkey::touchAnywhere, 7, 4},
         {&Monkey::dragAnywhere, 8, 3},
         {&Monkey::holdOn, 3, 3},
         {&Monkey::turnWheel, 2, 0},
         {&Monkey::pressBack, 6, 1},
         {&Monkey::minimise, 2, 1},
         {&Monkey::moveClock, 2, 1},
+        {&Monkey::sitStill, 4, 0},
         {&Monkey::makeGoodSwap, 0, 54},
         {&Monkey::playOn, 0, 4},
         {&Monkey::makeAnySwap, 0, 12},
@@ -127,6 +129,7 @@ Vec2 Monkey::anyCell() {
 void Monkey::tapButton() {
     liftFinger();
     if (const auto place = chooseButton()) game_.touch(*place);
+    if (adStage().act() == AdStage::Act::Video && random_.range(0, 2) == 0) sitStill();
 }
 
 void Monkey::hammerButton() {
@@ -174,6 +177,14 @@ void Monkey::moveClock() {
     static constexpr std::array kLongestSeconds{60, 700, 700, 90'000, 90'000, 90'000, 32'000'000};
     const int jump = random_.range(0, random_.pick(kLongestSeconds));
     WallClock::advance(random_.range(0, 6) == 0 ? -jump : jump);
+}
+
+/// Long enough to see a video or a spin to its end.
+void Monkey::sitStill() {
+    for (int left = random_.range(1, 10); left > 0; --left) {
+        game_.wait(1);
+        glance();
+    }
 }
 
 void Monkey::makeGoodSwap() {

@@ -41,6 +41,7 @@ private:
     void pressBack();
     void minimise();
     void moveClock();
+    void sitStill();
 
     void makeGoodSwap();
     void playOn();

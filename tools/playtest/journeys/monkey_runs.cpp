@@ -61,7 +61,8 @@ private:
 
     void inventProgress() {
         // The tutorials, gifts and map guides crowd into the first levels.
-        const int won = random_.range(0, random_.pick(kFurthestLevels) + 1);
+        const int furthest = random_.pick(kFurthestLevels);
+        const int won = random_.range(0, 4) == 0 ? random_.pick(kBeforeAGift) : random_.range(0, furthest + 1);
         std::string stars;
         for (int level = 1; level <= won; ++level) stars += std::to_string(random_.range(1, kMaxStars + 1));
         playerData().SyncLevelData(stars);
@@ -118,6 +119,7 @@ private:
     }
 
     static constexpr std::array kFurthestLevels{12, 60, kLevelCount, kLevelCount};
+    static constexpr std::array kBeforeAGift{4, 11, 17, 24};
     static constexpr std::array kFattestPurses{1'000, 8'000, 60'000, 400'000};
 
     Driver game_;

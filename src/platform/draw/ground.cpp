@@ -14,16 +14,6 @@ void addQuad(MeshDraw& mesh, const Line& from, const Line& to) {
     mesh.vertices.insert(mesh.vertices.end(), {from[0], from[1], to[0], from[1], to[1], to[0]});
 }
 
-/// A patch that spans the screen is cut to a rectangle, which is filled much faster than two triangles.
-void trimToScreen(Line& near, Line& far) {
-    if (std::max(near[0].at.x, far[0].at.x) > 0 || std::min(near[1].at.x, far[1].at.x) < kScreenSize.x) return;
-    near[0].at.x = far[0].at.x = 0;
-    near[1].at.x = far[1].at.x = kScreenSize.x;
-    // Rectangles are rounded to whole pixels, so each reaches under the next.
-    near[0].at.y = near[1].at.y = near[0].at.y - 1;
-    far[0].at.y = far[1].at.y = far[0].at.y + 1;
-}
-
 void addRim(MeshDraw& mesh, const MeshVertex& near, const MeshVertex& far, float outwards) {
     const Vec2 along = far.at - near.at;
     if (along.y <= 0) return;
@@ -49,10 +39,9 @@ void Ground::onDraw(Painter& painter) const {
     MeshDraw mesh;
     for (const Patch& patch : patches) {
         if (depthOf(patch.far) < camera.lens->seenFrom || depthOf(patch.near) > crest) continue;
-        Line near = onScreen(patch.near, patch.color);
-        Line far = onScreen(patch.far, patch.color);
+        const Line near = onScreen(patch.near, patch.color);
+        const Line far = onScreen(patch.far, patch.color);
         if (far[0].at.y < 0) continue;
-        trimToScreen(near, far);
         addQuad(mesh, near, far);
         if (patch.feather == 0) continue;
         addRim(mesh, near[0], far[0], -patch.feather);

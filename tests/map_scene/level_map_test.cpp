@@ -95,16 +95,17 @@ TEST(LevelMap, ALockedLevelOpensOnlyInTestMode) {
 }
 
 TEST(LevelMap, TheMarkerWalksOnAfterAWinUnlessAGuideIsDue) {
-    for (const auto& [frontier, walks] : {std::pair{4, true}, {5, false}, {270, false}}) {
+    for (const auto& [frontier, walks] : {std::pair{4, true}, {5, false}, {270, true}, {271, false}}) {
         SCOPED_TRACE(frontier);
         PlayedGame game;
         presetFrontier(frontier);
         Prefs::setInt("MathThree_Level_Name", frontier);
         Commondata::isMoved = true;
         game.loadScene("map");
-        EXPECT_LT(markerDistanceTo(walks ? frontier - 1 : frontier), 6);
+        const int standsAt = std::min(frontier, kLevelCount);
+        EXPECT_LT(markerDistanceTo(walks ? standsAt - 1 : standsAt), 6);
         game.wait(1.6F);
-        EXPECT_LT(markerDistanceTo(frontier), 6);
+        EXPECT_LT(markerDistanceTo(standsAt), 6);
         EXPECT_FALSE(Commondata::isMoved);
     }
 }

@@ -32,7 +32,8 @@ void TitlePath::onStart() {
     node().at(placeAt(current_level));
     if (!moved) {
         bob();
-    } else if (current_level < std::ssize(path)) {
+    } else if (current_level <= std::ssize(path)) {
+        // The path ends at the last level, which is walked to like any other; beyond it there is nowhere to go.
         start(walk());
     }
 }

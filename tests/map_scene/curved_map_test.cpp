@@ -58,6 +58,8 @@ TEST(CurvedMap, OpensAtTheFrontierWithItsTwoChunks) {
         SCOPED_TRACE(frontier);
         CurvedMap map{frontier};
         EXPECT_THAT(map.chunks(), testing::ElementsAre(first, first + 1));
+        const Node& marked = *world().find("Maps")->findDescendant(std::to_string(std::min(frontier, kLevelCount)));
+        EXPECT_TRUE(marked.child("Particle System 1").active());
         map.touchLevel(std::min(frontier, kLevelCount));
         map.until("PanelPlay");
         EXPECT_EQ(playerData().getLevelNumber(), std::min(frontier, kLevelCount));

@@ -1,9 +1,12 @@
 #include "map_scene/curved_map/level_buttons.h"
 
+#include <algorithm>
+
 #include "platform/core/log.h"
 #include "platform/draw/image.h"
 #include "platform/draw/label.h"
 #include "player_data/game_data_manager.h"
+#include "player_data/game_limits.h"
 
 namespace crumb {
 
@@ -18,7 +21,8 @@ void ButtonControl::onStart() {
     locked0.setActive(!open);
     unLocked0.setActive(open);
     level_txt.setActive(open);
-    currentLevelMark.setActive(thisLevelName == new_level);
+    // A player who has passed every level finds the marker at the last one, where the camera starts.
+    currentLevelMark.setActive(thisLevelName == std::min(new_level, kLevelCount));
 
     Label& level_numtext = *node().getInChildren<Label>();
     level_numtext.node().setActive(true);

@@ -58,10 +58,10 @@ TEST(DailyReward, IsOfferedOnceADayAndAMissedDayBreaksTheStreak) {
 
 TEST(DailyReward, TheSeventhGiftIsPaidOnceHoweverOftenItIsAskedFor) {
     PlayedGame game;
-    const LocalTime today = WallClock::local();
+    const LocalTime yesterday = LocalTime::fromUnixSeconds(WallClock::unixSeconds() - kDay);
     Prefs::setInt("rewardData_days", 6);
-    Prefs::setInt("rewardData_year", today.year);
-    Prefs::setInt("rewardData_day", today.dayOfYear - 1);
+    Prefs::setInt("rewardData_year", yesterday.year);
+    Prefs::setInt("rewardData_day", yesterday.dayOfYear);
     enterMapFromMenu(game);
     auto& popup = PlayedGame::the<PanelDailyReward>();
     popup.Reward();

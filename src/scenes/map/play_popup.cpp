@@ -51,8 +51,11 @@ void addPlayPopup(const MapScene& map) {
     play.audioPlayer = map.audio;
     play.bg2 = addClips(popup.root);
 
-    popup.title.node().at(-28, 1);
-    play.LevelNumber = kit::label(*popup.title.node().parent(), "LevelNumber", "", {46, 1}, kit::gold(32));
+    // "Level" ends and the number begins a space apart, whatever the number's width.
+    popup.title.style.align = Align::Right;
+    popup.title.node().at(12, 1);
+    play.LevelNumber =
+        kit::label(*popup.title.node().parent(), "LevelNumber", "", {22, 1}, kit::aligned(Align::Left, kit::gold(32)));
     addStars(popup.dialog, play);
     addGoals(popup.dialog);
     kit::textButton(popup.dialog, "Play", kit::Glaze::Green, {0, -164}, {190, 72},

@@ -203,6 +203,19 @@ TEST(LevelEnd, TheVerdictWaitsForWhatTheLastMoveSetOff) {
     EXPECT_EQ(levelScreen().starStatus, 3);
 }
 
+TEST(LevelEnd, TheStarsCountWhatTheLastSweepCollected) {
+    // A sweep scores each cell before it takes the piece, so the last blue is counted after the last score.
+    TestLevel level{"y- b g b r b", with([](LevelTarget& target) {
+                        askForBlues(target, 3);
+                        allowSeconds(target, 100);
+                    })};
+    wc().specialTheLeftovers = wc().popSpecialsBeforeEnd = false;
+    TestLevel::at({0, 0}).destroyBox();
+    EXPECT_EQ(outcome(level), Outcome::Won);
+    EXPECT_EQ(levelScreen().typeCurrentCount, 3);
+    EXPECT_EQ(levelScreen().starStatus, 3);
+}
+
 TEST(LevelEnd, ABoardThatNoReshuffleCanHelpIsLost) {
     TestLevel level{"b y g r",
                     with([](LevelTarget& target) { askForBlues(target, 3); }, {.search = true, .settle = false})};

@@ -60,6 +60,9 @@ TEST(Win, ThatComesInTheFrameOfAPauseEndsThePause) {
     game.waitFor("the ending", [] { return gm().gameState == GameState::GameFinalizing; });
     game.gum().showPausePanel();
     wc().noBuyMoves();
+    EXPECT_EQ(gameTime().scale, 1);
+    EXPECT_FALSE(Commondata::pause);
+    EXPECT_FALSE(game.gum().PausePanel->activeSelf());
     game.tap("GotoNextLevel");
 }
 

@@ -199,7 +199,13 @@ TEST(LevelEnd, TheVerdictWaitsForWhatTheLastMoveSetOff) {
                     })};
     gm().playerMadeAMove();
     wc().gameOver();
-    EXPECT_EQ(outcome(level), Outcome::Won);
+    bool celebrated = false;
+    level.waitFor("the result", [&] {
+        celebrated = celebrated || levelScreen().targetCompleted->activeSelf();
+        return hasLevelEnded();
+    });
+    EXPECT_TRUE(isLevelWon());
+    EXPECT_TRUE(celebrated) << "the win is celebrated";
     EXPECT_EQ(levelScreen().starStatus, 3);
 }
 

@@ -128,6 +128,8 @@ void runOutOfMoves(Driver& game) {
     openLevelScene(game, 33);
     settle(game);
     gm().moves = wc().allowedMoves;
+    // The moves were spent without a swap, so nothing else tells the label.
+    gm().gum->updateMovedLable(0);
 }
 
 void reachTheBoosterGift(Driver& game) {

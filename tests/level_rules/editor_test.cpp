@@ -28,6 +28,15 @@ LevelFile withBorders(LevelFile level) {
     return captureLevel(bench.layout());
 }
 
+/// The editor's level as it comes back from its file.
+LevelFile savedAndLoaded(BoardLayout& layout) {
+    const TemporaryFolder folder;
+    layout.levelFolder = folder.path();
+    layout.SaveLevelInformation();
+    layout.LoadLevelInformation();
+    return captureLevel(layout);
+}
+
 TEST(Editor, TogglesWrapRoundAndTakeTheDefaultStrength) {
     const Workbench bench{drawLevel("? b:shade:lock", {.refill = true, .colours = 4})};
     BoardLayout& layout = bench.layout();
@@ -69,6 +78,8 @@ TEST(Editor, RowsAndColumnsTakeAllTheirListsAlong) {
         const Workbench bench{drawn("b-_ r:shade:lock # / y:slate#1 | . # / # # #")};
         bench.layout().shan_hang = bench.layout().shan_lie = 1;
         (bench.layout().*operation)();
+        const LevelFile edited = captureLevel(bench.layout());
+        EXPECT_EQ(savedAndLoaded(bench.layout()).layout, edited.layout) << expected;
         LevelFile wanted = drawn(expected);
         // A deleted top row leaves the wall that was under it.
         if (operation == &BoardLayout::ShanHang) {
@@ -129,6 +140,15 @@ TEST(Editor, AResetLevelIsBlankAndStillReadsBack) {
 
     layout.LoadLevelInformation();
     EXPECT_EQ(captureLevel(layout).layout, level.layout);
+
+    for (void (BoardLayout::*reset)() :
+         {&BoardLayout::resetSubPanelOnly, &BoardLayout::resetPieceOnly, &BoardLayout::resetColorOnly,
+          &BoardLayout::resetPanelOnly, &BoardLayout::resetMe}) {
+        layout.BuHang();
+        (layout.*reset)();
+        const LevelFile edited = captureLevel(layout);
+        EXPECT_EQ(savedAndLoaded(layout).layout, edited.layout);
+    }
 }
 
 TEST(Editor, RandomKindsKeepToTheirLimits) {

@@ -76,6 +76,20 @@ TEST(Reshuffle, ShakesADeadBoardInTheJar) {
     EXPECT_EQ(gm().moves, 0);
 }
 
+TEST(Reshuffle, ABoardThatNoShakeCanMendEndsTheLevelInsteadOfShakingForEver) {
+    TestLevel level{"b y:lock", {.search = true, .settle = false}};
+    int shakes = 0;
+    bool wasShaking = false;
+    const auto hasEnded = [&] {
+        if (!std::exchange(wasShaking, isReshuffling()) && wasShaking) ++shakes;
+        return gm().gameState != GameState::GameActive;
+    };
+    level.waitFor("the level to end", hasEnded, 90);
+    EXPECT_EQ(shakes, 12);
+    EXPECT_EQ(level.picture(), "b y:lock");
+    EXPECT_EQ(gm().moves, 0);
+}
+
 TEST(Reshuffle, ACountdownKeepsItsNumberOnTheWayToTheJar) {
     TestLevel level{"b y go"};
     level.at({2, 0}).piece()->thisPiece->getInChildren<Label>()->setNumber(77);

@@ -24,6 +24,7 @@ TEST(MoveSearch, CountsOnlySwapsThatWouldBeAccepted) {
     for (const Case& c : std::initializer_list<Case>{
              {"b b y b", true},
              {"b y b", false},
+             {"b g r n / g y b b", false},
              {"y b g / b r b", true},
              {"y b_ g / b r b", false},
              {"b b y b:lock", false},

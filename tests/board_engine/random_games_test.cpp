@@ -35,11 +35,16 @@ void playRandomGame(std::uint64_t seed) {
         if (seed % 13 == 0) static_cast<RefillSettings&>(scene.gm) = {};
     };
     const bool hexagon = seed % 2 == 1;
-    TestLevel level{drawing, {.hexagon = hexagon, .refill = true, .seed = seed, .adjust = adjust}};
-    // Without the search, so that a board that can never have a move is not shaken for ever.
+    // A third of the games look for moves, and so hint and reshuffle.
+    const bool search = seed % 3 == 0;
+    TestLevel level{drawing, {.hexagon = hexagon, .refill = true, .search = search, .seed = seed, .adjust = adjust}};
     for (int swap = 0; swap < kSwapsAGame && !testing::Test::HasFailure(); ++swap) {
         const auto [from, to] = randomSwap(random);
         EXPECT_NO_THROW(level.play(from, to)) << level.picture();
+        if (search && isBoardReady()) {
+            EXPECT_TRUE(gm().checkedPossibleMove || gm().isCheckingPossibleMoves)
+                << "no search after " << level.picture();
+        }
     }
 }
 

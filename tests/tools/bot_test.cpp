@@ -38,6 +38,30 @@ TEST(BoardScript, PlaysALevelFile) {
     EXPECT_THROW(game.script("level 999"), std::runtime_error);
 }
 
+TEST(BoardScript, SwapsBackForFreeAndTakesTwoTapsForASwap) {
+    PlayedGame game;
+    const auto file = game.dataFolder() / "taps.xml";
+    LevelMapManager::CreateLevelMapXmlFile(drawLevel("r n p n r / n p r p n / b b y b g"), file);
+    const auto colours = [](const Json& level) {
+        std::vector<int> row;
+        for (int x = 0; x < 5; ++x) row.push_back(level["cells"][x][0]["colour"]);
+        return row;
+    };
+    const Json there =
+        game.script("level " + file.string() + "\nwait 3\nsettle\nswap 3 0 4 0\nwait 0.1\nstate")["level"];
+    EXPECT_THAT(colours(there), testing::ElementsAre(0, 0, 1, 2, 0));
+    const Json back = game.script("settle\nstate")["level"];
+    EXPECT_EQ(back["moves"], 0);
+    EXPECT_EQ(back["score"], 0);
+    EXPECT_THAT(colours(back), testing::ElementsAre(0, 0, 1, 0, 2));
+    // A swap from a cell to itself is a touch that lets go where it began.
+    const Json tapped = game.script("swap 3 0 3 0\nswap 2 0 2 0\nsettle\nstate")["level"];
+    EXPECT_EQ(tapped["moves"], 1);
+    EXPECT_EQ(tapped["score"], 96);
+    EXPECT_EQ(tapped["state"], "GameActive");
+    EXPECT_THAT(colours(tapped), testing::ElementsAre(4, 5, 3, 1, 2));
+}
+
 TEST(Bot, PrefersTheMoveThatServesTheGoal) {
     struct Case {
         const char* goalSide;

@@ -41,6 +41,19 @@ TEST(Grid, RingsComeNearestFirstAndColumnByColumn) {
     EXPECT_EQ(level.at({0, 0}).getBoardFromDirection(TopRight, 3), nullptr);
 }
 
+TEST(Grid, HexagonDistancesFollowTheZigzagOfTheColumns) {
+    TestLevel level{kNine, {.hexagon = true}};
+    for (const auto& [from, to, distance] : {std::tuple{Cell{0, 0}, Cell{1, 0}, 1},
+                                             {Cell{0, 0}, Cell{1, 1}, 1},
+                                             {Cell{1, 0}, Cell{0, 1}, 2},
+                                             {Cell{0, 0}, Cell{2, 0}, 2},
+                                             {Cell{0, 0}, Cell{2, 2}, 3},
+                                             {Cell{1, 2}, Cell{1, 0}, 2}}) {
+        EXPECT_EQ(gm().boardRadiusDistance(from, to), distance)
+            << from.x << "," << from.y << " " << to.x << "," << to.y;
+    }
+}
+
 TEST(Grid, CellsFollowALevelObjectThatMoved) {
     TestLevel level{"b"};
     const Vec3 before = level.at({0, 0}).position;

@@ -86,6 +86,27 @@ TEST(Matching, ANewSpecialThatIsReplacedDoesNotHoldTheBoardUp) {
     EXPECT_EQ(level.picture(), ". . b^ . / g r y n");
 }
 
+TEST(FlyUp, EachCollectedPieceFliesToItsCounterAfterItsTurnInTheLine) {
+    TestLevel level{"b b y b g", {.edit = [](LevelFile& file) {
+                        file.target.isGetTypesGame = true;
+                        file.target.numToGet[0] = 9;
+                    }}};
+    const auto inFlight = [] {
+        return std::ranges::count_if(gm().gum->TargetBackGroup->children(), &Node::activeSelf);
+    };
+    level.swap({3, 0}, {2, 0});
+    level.waitFor("the line", [] { return gm().matchCount[0] == 3; });
+    EXPECT_EQ(inFlight(), 3);
+    EXPECT_TRUE(level.showsText("9")) << "the counter waits for the pieces";
+    // The origin goes at once, the others 0.2 s apart, and each flight takes 0.9 s.
+    for (const auto& [seconds, flying] : {std::pair{0.85F, 3}, {0.1F, 2}, {0.2F, 1}, {0.2F, 0}}) {
+        level.wait(seconds);
+        EXPECT_EQ(inFlight(), flying);
+    }
+    EXPECT_EQ(screen().typeCurrentCount, 3);
+    EXPECT_TRUE(level.showsText("6"));
+}
+
 TEST(TimedDestruction, AMarkedPieceIsSparedByOthersAndDestroyedWhereItFell) {
     TestLevel level{"b / g / y"};
     gm().destroyInTimeMarked({0, 2}, 2, 7);

@@ -78,6 +78,15 @@ TEST_F(PetRoomTest, OnlyAnOwnedPetIsChosenByATap) {
     EXPECT_EQ(chosen(), 2);
 }
 
+TEST_F(PetRoomTest, ASaveThatLostItsChoiceStillUpgradesTheOwnedPetOnShow) {
+    Prefs::setString("PetsDatas_petUnlockOrNot", petList(0, 1, 0));
+    enterWith(500);
+    EXPECT_EQ(chosen(), kNoPet);
+    script("tap UpgradeButton\ntap OnclickUpgrade");
+    EXPECT_EQ(PetGameData::AllPetsLv[0], 2);
+    EXPECT_EQ(coins(), 0);
+}
+
 TEST_F(PetRoomTest, ShortOfCoinsTheShopOpensAndNothingIsPaid) {
     savePet(0, 9);
     enterWith(3999);

@@ -6,7 +6,8 @@ namespace crumb {
 
 void UpgradePet::showPanel(bool shown) const {
     ap->button_click.play();
-    upgradePanels.at(PetGameData::current_click_pet_ID)->setActive(shown);
+    // The owned pet on show is the chosen one, but for a save that lost its choice: then none is chosen.
+    upgradePanels.at(PetGameData::current_show_pet_id)->setActive(shown);
 }
 
 void UpgradePetCostCoin::show(int /*pet*/, int level) {

@@ -6,7 +6,7 @@
 
 namespace crumb {
 
-/// Opens and closes the chosen pet's upgrade panel.
+/// Opens and closes the upgrade panel of the owned pet on show.
 class UpgradePet final : public Component {
 public:
     void UpgradeButton() const { showPanel(true); }

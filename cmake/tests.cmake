@@ -1,11 +1,13 @@
 # A test program for each folder of tests/, and a benchmark program for each file of bench/.
 
 include(GoogleTest)
+# The loopback servers make their own certificates.
+find_package(OpenSSL REQUIRED)
 
 file(GLOB support_sources CONFIGURE_DEPENDS tests/support/*.cpp)
 add_library(test_support STATIC ${support_sources} ${CMAKE_BINARY_DIR}/empty.cpp)
 target_include_directories(test_support PUBLIC tests)
-target_link_libraries(test_support PUBLIC levels_lib GTest::gmock PkgConfig::HTTPLIB SQLite::SQLite3 stb)
+target_link_libraries(test_support PUBLIC levels_lib GTest::gmock PkgConfig::HTTPLIB OpenSSL::Crypto SQLite::SQLite3 stb)
 target_precompile_headers(test_support PRIVATE ${COMMON_HEADERS} <gtest/gtest.h> <gmock/gmock.h> <nlohmann/json.hpp>)
 
 foreach(folder IN LISTS FOLDERS ITEMS tools fuzz)

@@ -1,6 +1,7 @@
 #include "platform/http/http.h"
 
 #include <gmock/gmock.h>
+#include <httplib.h>
 
 #include "platform/core/answers.h"
 #include "support/loopback_server.h"
@@ -42,6 +43,20 @@ TEST(Http, FetchesNothingButHttp) {
         EXPECT_EQ(answer.status, 0) << url;
         EXPECT_EQ(answer.body, "") << url;
     }
+}
+
+TEST(Http, RefusesAServerThatNoAuthorityVouchesFor) {
+    LoopbackServer server{LoopbackServer::Security::SelfSigned};
+    server.on("GET /", {"for trusted eyes only"});
+    httplib::SSLClient trusting{"127.0.0.1", std::stoi(server.url().substr(server.url().rfind(':') + 1))};
+    trusting.enable_server_certificate_verification(false);
+    ASSERT_EQ(trusting.Get("/")->body, "for trusted eyes only") << "the server answers whoever trusts it";
+
+    const HttpResponse answer = answerTo({server.url() + "/"});
+    EXPECT_EQ(answer.status, 0);
+    EXPECT_EQ(answer.body, "");
+    EXPECT_THAT(answer.error, HasSubstr("certificate"));
+    EXPECT_EQ(server.requests().size(), 1) << "only the trusting client's request got through";
 }
 
 TEST(Http, GivesUpOnAnAnswerThatDoesNotBeginOrDoesNotEnd) {

@@ -30,7 +30,13 @@ struct Reply {
 
 class LoopbackServer {
 public:
-    LoopbackServer();
+    enum class Security {
+        Plain,
+        /// HTTPS with a certificate of its own making, which no authority vouches for.
+        SelfSigned,
+    };
+
+    explicit LoopbackServer(Security security = Security::Plain);
     ~LoopbackServer();
 
     const std::string& url() const;

@@ -167,6 +167,7 @@ TEST_F(MoreApps, TheShippedListIsReadFromThePicturesNames) {
     game->loadScene([&folder](Node& scene) { addShippedAppsPage(addInterface(scene)).loadpath = folder.path(); });
     auto& page = game->the<MoreApp>();
     EXPECT_THAT(titlesIn(page.node()), ElementsAre("Tart", "Pie"));
+    EXPECT_FALSE(page.emptyNote->active());
 
     page.showMoreAppPanel();
     game->wait(0.6F);
@@ -175,6 +176,10 @@ TEST_F(MoreApps, TheShippedListIsReadFromThePicturesNames) {
     game->back();
     game->wait(0.6F);
     EXPECT_EQ(page.node().localPosition, page.closePos);
+
+    const TemporaryFolder none;
+    game->loadScene([&none](Node& scene) { addShippedAppsPage(addInterface(scene)).loadpath = none.path(); });
+    EXPECT_TRUE(game->the<MoreApp>().emptyNote->active()) << "an empty page says why";
 }
 
 TEST(OutOfTheBox, NothingIsPromotedAndNothingCached) {

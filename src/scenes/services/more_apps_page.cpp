@@ -57,6 +57,9 @@ MoreApp& addShippedAppsPage(Node& ui) {
     apps.loadpath = "more_apps";
     apps.rowTemplate = Template{"app", buildRow<ListItem>};
     apps.listview = addRows(page);
+    apps.emptyNote =
+        kit::label(page.dialog, "emptyNote", "No other games come with this one yet.", {0, 0}, kit::plum(20, {340, 60}))
+            .node();
     page.closeButton(handler("closeMoreAppPanel", apps, &MoreApp::closeMoreAppPanel));
     // It slides in over the scene, so it is always there and dims nothing.
     page.root.child("shield").destroy();

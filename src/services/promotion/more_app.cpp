@@ -28,6 +28,7 @@ void MoreApp::onStart() {
                                    fs::directory_iterator{}};
     for (const fs::path& file : files) addRow(file);
     listview->get<Grid>()->reposition();
+    if (emptyNote) emptyNote->setActive(listview->children().empty());
 }
 
 void MoreApp::addRow(const fs::path& file) {

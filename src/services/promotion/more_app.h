@@ -24,6 +24,8 @@ public:
     Template rowTemplate;
     /// Holds the rows, and carries the `Grid` that places them.
     Ref<Node> listview;
+    /// Optional: shown when the folder holds no game.
+    Ref<Node> emptyNote;
     Vec3 showPos{0, 0, 0};
     Vec3 closePos{0, -850, 0};
 

@@ -65,6 +65,20 @@ TEST_F(CloudSave, OneDeviceCreatesTheRecordAndASecondIsRestoredFromIt) {
     EXPECT_EQ(Prefs::getInt("SnowTotalNumber"), 5);
 }
 
+TEST_F(CloudSave, ARestoreIsSavedInOneFrame) {
+    server.on("GET /gdata", found("4", "900,1,2,3,4,5", "3210"));
+    openMap();
+    signIn();
+    int savingFrames = 0;
+    for (Prefs::Values seen = Prefs::all(); !game->shown("FriendListFullPanel"); seen = Prefs::all()) {
+        game->step();
+        savingFrames += Prefs::all() != seen;
+    }
+    EXPECT_EQ(savingFrames, 1) << "coins, boosters, levels and stars are one deal";
+    EXPECT_EQ(Prefs::getInt("SnowTotalNumber"), 6);
+    EXPECT_EQ(playerData().getCurrentLevelNum(), 4);
+}
+
 TEST_F(CloudSave, ADeviceThatIsLevelOrAheadChangesNothing) {
     for (const char* won : {"11", "111"}) {
         newDevice();

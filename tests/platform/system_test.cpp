@@ -33,6 +33,8 @@ TEST(DataFolder, KeepsFilesButNoNameReachesOutsideOrOurOwnFiles) {
     }
     EXPECT_EQ(readFile(outside), "kept");
     EXPECT_TRUE(exists(game.dataFolder() / "save.db"));
+    EXPECT_THAT([] { DataFolder::open(""); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("the data folder has no name")));
 }
 
 TEST(WallClock, RunsWithHeadlessFramesAndCrossesTheYear) {

@@ -40,6 +40,8 @@ fs::path DataFolder::defaultPath() {
 }
 
 void DataFolder::open(const fs::path& folder) {
+    // An empty name would quietly put the save in whatever folder the game was started from.
+    if (folder.empty()) throw std::runtime_error("the data folder has no name");
     Claim& claim = processWide<Claim>();
     claim = {};
     std::error_code error;

@@ -18,7 +18,7 @@ public:
     static std::filesystem::path defaultPath();
 
     /// Makes the folder if need be and claims it for this process.
-    /// Throws std::runtime_error when it cannot be made or another copy of the game is using it.
+    /// Throws std::runtime_error when it has no name, cannot be made or another copy of the game is using it.
     static void open(const std::filesystem::path& folder);
 
     /// Empty until the folder is opened; until then no file exists and none can be written.

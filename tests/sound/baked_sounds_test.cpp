@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <map>
 #include <numeric>
 #include <span>
+#include <string>
 
 #include "platform/assets/asset_folder.h"
+#include "sound/music.h"
 
 namespace crumb {
 namespace {
@@ -35,14 +38,43 @@ float likeness(const Samples& a, const Samples& b) {
     return shared / power({a.data(), length}) / power({b.data(), length});
 }
 
+float decibels(float power) {
+    return 20 * std::log10(power);
+}
+
+/// What a player hears of a short sound: its loudest twentieth of a second, in dB of full scale, as the bake measures
+/// it. A sound that would clip at that level is baked quieter.
+float loudestMoment(const std::filesystem::path& file) {
+    const std::string command = "sox '" + file.string() + "' -n pad 0.5 stats 2>&1";
+    const std::unique_ptr<FILE, int (*)(FILE*)> pipe{popen(command.c_str(), "r"), pclose};
+    std::array<char, 256> line{};
+    while (std::fgets(line.data(), line.size(), pipe.get()) != nullptr) {
+        const std::string_view text{line.data()};
+        if (text.starts_with("RMS Pk dB")) return std::stof(std::string{text.substr(9)});
+    }
+    ADD_FAILURE() << "sox measured nothing in " << file;
+    return 0;
+}
+
+void expectEquallyLoud(const std::map<std::string, float>& levels, float tolerance) {
+    ASSERT_FALSE(levels.empty());
+    std::vector<float> sorted;
+    for (const auto& [name, level] : levels) sorted.push_back(level);
+    std::ranges::sort(sorted);
+    const float middle = sorted[sorted.size() / 2];
+    for (const auto& [name, level] : levels) EXPECT_NEAR(level, middle, tolerance) << name << " in dB";
+}
+
 void expectSeamlessTune(const Samples& tune) {
     EXPECT_GE(tune.size(), 30 * kRate);
     EXPECT_GT(power(std::span{tune}.last(kRate / 20)), 1e-4) << "a gap before it repeats";
     EXPECT_LT(std::abs(tune.back() - tune.front()), 0.02) << "a click where it repeats";
 }
 
-TEST(BakedSounds, NoneIsSilentClippedOrACopyAndTheMusicLoops) {
+TEST(BakedSounds, NoneIsSilentClippedOrACopyEachKindIsEquallyLoudAndTheMusicLoops) {
     std::map<std::string, Samples> heard;
+    std::map<std::string, float> effects;
+    std::map<std::string, float> tunes;
     for (const auto& file : std::filesystem::directory_iterator{assetFolder() / "sound"}) {
         const std::string name = file.path().stem();
         SCOPED_TRACE(name);
@@ -50,11 +82,20 @@ TEST(BakedSounds, NoneIsSilentClippedOrACopyAndTheMusicLoops) {
         ASSERT_GT(sound.size(), kRate / 10);
         EXPECT_GT(power(sound), 0.02);
         EXPECT_LT(std::abs(std::ranges::max(sound, {}, [](float s) { return std::abs(s); })), 0.9);
-        if (name.starts_with("music")) expectSeamlessTune(sound);
+        if (name.starts_with("music")) {
+            expectSeamlessTune(sound);
+            tunes[name] = decibels(power(sound));
+        } else {
+            effects[name] = loudestMoment(file.path());
+        }
         for (const auto& [other, samples] : heard) EXPECT_LT(likeness(sound, samples), 0.95) << other;
         heard[name] = std::move(sound);
     }
-    EXPECT_FALSE(heard.empty());
+    expectEquallyLoud(effects, 1);
+    expectEquallyLoud(tunes, 1);
+    std::vector<std::string> played = music::levelTunes();
+    played.insert(played.end(), {music::kMenu, music::kMap, music::kSpin});
+    for (const std::string& tune : played) EXPECT_TRUE(heard.contains(tune)) << tune;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The cost of a frame with 400 sprites, 100 tweens and 50 routines: headless, and drawn without a GPU beside the bare
-// SDL copies of the same sprites. The aims are 20 microseconds, and a "times_bare" of at most 2.
+// SDL copies of the same sprites. The aims are 20 microseconds, and a "times_bare" of at most 2. "routines" shows that
+// all of them woke in every frame.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -44,6 +45,8 @@ public:
         }
     }
 
+    long wakes() const { return wakes_; }
+
 private:
     long wakes_ = 0;
     TemporaryFolder folder_;
@@ -81,9 +84,15 @@ double microsecondsOf(const auto& work) {
     return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
 }
 
+void countWakes(benchmark::State& state, const BusyScene& scene, long before) {
+    state.counters["routines"] = {static_cast<double>(scene.wakes() - before), benchmark::Counter::kAvgIterations};
+}
+
 void headlessFrame(benchmark::State& state) {
     const BusyScene scene;
+    const long before = scene.wakes();
     for ([[maybe_unused]] auto iteration : state) App::headlessFrame();
+    countWakes(state, scene, before);
 }
 BENCHMARK(headlessFrame)->Unit(benchmark::kMicrosecond);
 
@@ -94,6 +103,7 @@ void drawnFrame(benchmark::State& state) {
     BareCopies bare{Painter::paintWorld()};
     double ours = 0;
     double theirs = 0;
+    const long before = scene.wakes();
     for ([[maybe_unused]] auto iteration : state) {
         ours += microsecondsOf([&] {
             App::headlessFrame();
@@ -104,6 +114,7 @@ void drawnFrame(benchmark::State& state) {
     state.counters["frame_us"] = {ours, benchmark::Counter::kAvgIterations};
     state.counters["bare_us"] = {theirs, benchmark::Counter::kAvgIterations};
     state.counters["times_bare"] = ours / theirs;
+    countWakes(state, scene, before);
 }
 BENCHMARK(drawnFrame)->Unit(benchmark::kMicrosecond);
 

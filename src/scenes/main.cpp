@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
     std::uint64_t seed = std::random_device{}();
     return runProgram("crumbtrail", "A match-3 bakery picnic.", argc, argv, [&](CLI::App& program) {
         program.add_option("--data-dir", dataFolder, "The folder for the save, the log and your own settings.json");
-        program.add_option("--seed", seed, "The same seed and moves give the same game");
+        program.add_option("--seed", seed, "The same seed and moves give the same game")->check(kSeed);
         program.callback([&] { play(dataFolder, seed); });
     });
 }

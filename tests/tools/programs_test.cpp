@@ -31,6 +31,8 @@ TEST(Crumbtrail, RefusesToStartWithOneLineThatSaysWhy) {
         {"{}", "--seed=1", "no display"},
         {"{}", "--fullscreen", "--fullscreen"},
         {"{}", "--seed=many", "--seed"},
+        {"{}", "--seed=-1", "\"-1\" is not a whole number"},
+        {"{}", "--seed=18446744073709551616", "\"18446744073709551616\" is not a whole number"},
         {"{\"ads\": ", "--seed=1", "settings.json: is not valid JSON"},
         {"[]", "--seed=1", "settings.json"},
         {R"({"ads": "many"})", "--seed=1", "\"ads\""},

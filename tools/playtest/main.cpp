@@ -26,7 +26,7 @@ struct Options {
 CLI::App& addVerb(CLI::App& program, const char* name, const char* description, Options& options,
                   void (*work)(const Options&)) {
     CLI::App& verb = *program.add_subcommand(name, description);
-    verb.add_option("--seed", options.driver.seed, "The same seed and inputs give the same game");
+    verb.add_option("--seed", options.driver.seed, "The same seed and inputs give the same game")->check(kSeed);
     verb.add_option("--data-dir", options.driver.dataFolder, "The folder of the save; a throw-away one by default");
     verb.callback([&options, work] { work(options); });
     return verb;

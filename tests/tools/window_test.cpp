@@ -153,13 +153,17 @@ TEST(Window, FitsASmallScreenShowsTheGameResizesAndClosesCleanly) {
     EXPECT_THAT(readFile(data.path() / "crumbtrail.log").value(), testing::HasSubstr("the game is silent"));
 }
 
-/// What the player sees at one point of the road, and what the finger does there.
+/// What the player sees at one point of the road, and what the player does there to go on.
 struct Station {
     std::string name;
     Glance look;
-    Vec2 from;
-    Vec2 to;
+    std::function<void(const VirtualScreen&, Window)> act;
 };
+
+/// Presses at one point and lets go at another.
+auto strokeFrom(Vec2 from, Vec2 to) {
+    return [=](const VirtualScreen& screen, Window window) { screen.stroke(window, from, to); };
+}
 
 Glance headlessLook() {
     Snapshot picture;
@@ -181,21 +185,40 @@ std::vector<Station> rehearseRoad() {
         game.waitFor(button, [button] { return Button::findTappable(button) != nullptr; });
         game.wait(1.5F);
         const Vec2 place = Button::findTappable(button)->screenCentre();
-        road.push_back({button, headlessLook(), place, place});
+        road.push_back({button, headlessLook(), strokeFrom(place, place)});
         game.tap(button);
     }
     game.waitFor("the level", isLevelOpen);
     settle(game);
     game.wait(2);
     const Swap swap = firstSwap();
-    road.push_back({"the board", headlessLook(), placeOfCell(swap.from), placeOfCell(swap.to)});
+    road.push_back({"the board", headlessLook(), strokeFrom(placeOfCell(swap.from), placeOfCell(swap.to))});
     dragPiece(game, swap.from, swap.to);
     settle(game);
-    road.push_back({"the board after the swap", headlessLook(), {}, {}});
+
+    // Escape is the back key, which pauses the level; so does minimising the window.
+    road.push_back({"the board after the swap", headlessLook(), [](const VirtualScreen& screen, Window window) {
+                        screen.xdotool({"key", "--window", std::to_string(window), "Escape"});
+                    }});
+    game.back();
+    game.wait(1.5F);
+    const Vec2 resume = Button::findTappable("hidePausePanel")->screenCentre();
+    road.push_back({"paused by the back key", headlessLook(), strokeFrom(resume, resume)});
+    game.tap("hidePausePanel");
+    game.wait(1.5F);
+    road.push_back({"the board again", headlessLook(), [](const VirtualScreen& screen, Window window) {
+                        const std::string id = std::to_string(window);
+                        screen.xdotool({"windowunmap", "--sync", id});
+                        screen.xdotool({"windowmap", "--sync", id});
+                    }});
+    game.setPaused(true);
+    game.setPaused(false);
+    game.wait(1.5F);
+    road.push_back({"paused by minimising", headlessLook(), {}});
     return road;
 }
 
-TEST(Window, TheMouseWalksFromTheFirstLaunchToTheFirstSwap) {
+TEST(Window, TheMouseWalksFromTheFirstLaunchToTheFirstSwapAndEscapeOrMinimisingPauses) {
     // Twinkles, bobbing and breathing are caught at other moments than in the rehearsal.
     constexpr double kIdleMotion = 0.04;
     const std::vector<Station> road = rehearseRoad();
@@ -218,9 +241,7 @@ TEST(Window, TheMouseWalksFromTheFirstLaunchToTheFirstSwap) {
             const Glance now = screen.glance(window);
             const double fromHere = differenceOf(now, road[i].look);
             if (glances > 0 && differenceOf(now, road[i + 1].look) < fromHere) return true;
-            if (fromHere < kIdleMotion && glances++ % kGlancesBetweenPresses == 0) {
-                screen.stroke(window, road[i].from, road[i].to);
-            }
+            if (fromHere < kIdleMotion && glances++ % kGlancesBetweenPresses == 0) road[i].act(screen, window);
             return false;
         })) << "from "
             << road[i].name << " to " << road[i + 1].name;

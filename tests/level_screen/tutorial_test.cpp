@@ -1,5 +1,12 @@
+#include <functional>
+
 #include "board_engine/game_manager.h"
+#include "level_rules/winning_conditions.h"
 #include "level_screen/tutorial/guide_manager.h"
+#include "platform/draw/image.h"
+#include "platform/draw/label.h"
+#include "platform/draw/painter.h"
+#include "platform/input/collider.h"
 #include "player_data/game_data_manager.h"
 #include "playtest/bot/bot.h"
 #include "playtest/level_play.h"
@@ -15,6 +22,292 @@ const GuideStep& currentStep() {
 void awaitStep(PlayedGame& game, int level, int step) {
     const std::string_view words = GuideTypeData::step(level - 1, step - 1)->text;
     game.waitFor("the step", [&] { return game.showsText(words) && isBoardReady(); });
+}
+
+/// What a step may have changed on a cell.
+struct CellLook {
+    Cell at;
+    PieceRef piece;
+    int kind;  ///< -1 for an empty cell.
+    int colour;
+    PanelKind panel;
+    int durability;
+};
+
+struct BoardLook {
+    std::vector<CellLook> cells;
+    int moves;
+    int coveredSnow;  ///< Cells of trapped snowmen that no match has reached yet.
+
+    BoardLook() : moves(gm().moves), coveredSnow(static_cast<int>(wc().SnowPanelList.size())) {
+        for (Board* cell : gm().board) {
+            const bool filled = cell->isFilled();
+            cells.push_back({cell->arrayRef, cell->piece(), filled ? static_cast<int>(cell->pd()->kind) : -1,
+                             filled ? cell->piece()->slotNum : -1, cell->pnd().kind, cell->panel.durability()});
+        }
+    }
+
+    const CellLook& at(Cell cell) const { return *std::ranges::find(cells, cell, &CellLook::at); }
+    int count(const std::function<bool(const CellLook&)>& fits) const {
+        return static_cast<int>(std::ranges::count_if(cells, fits));
+    }
+    /// Of the layers of that kind.
+    int strength(PanelKind kind) const {
+        int sum = 0;
+        for (const CellLook& cell : cells) sum += cell.panel == kind ? std::max(cell.durability, 1) : 0;
+        return sum;
+    }
+};
+
+bool isGone(const PieceRef& piece) {
+    return !piece->pd() || !piece->isOnBoard();
+}
+
+auto ofKind(PieceKind kind) {
+    return [kind](const CellLook& cell) { return cell.kind == static_cast<int>(kind); };
+}
+
+auto ofPanel(PanelKind kind) {
+    return [kind](const CellLook& cell) { return cell.panel == kind; };
+}
+
+const auto isLinePiece = [](const CellLook& cell) {
+    return ofKind(PieceKind::Horizontal)(cell) || ofKind(PieceKind::Vertical)(cell);
+};
+
+int countdownOf(const PieceRef& piece) {
+    const Node* text = piece->thisPiece ? piece->thisPiece->find("CountDownText") : nullptr;
+    return text != nullptr ? static_cast<int>(text->get<Label>()->number()) : -1;
+}
+
+int lowestTreasure(const BoardLook& look) {
+    int lowest = 99;
+    for (const CellLook& cell : look.cells) {
+        if (ofKind(PieceKind::Treasure)(cell)) lowest = std::min(lowest, cell.at.y);
+    }
+    return lowest;
+}
+
+using Effect = std::function<bool(const BoardLook& before, const BoardLook& after)>;
+
+Effect matches(Cell cell) {
+    return [cell](const BoardLook& before, const BoardLook&) { return isGone(before.at(cell).piece); };
+}
+
+Effect makesMore(const std::function<bool(const CellLook&)>& fits) {
+    return [fits](const BoardLook& before, const BoardLook& after) { return after.count(fits) > before.count(fits); };
+}
+
+Effect leavesFewer(const std::function<bool(const CellLook&)>& fits) {
+    return [fits](const BoardLook& before, const BoardLook& after) { return after.count(fits) < before.count(fits); };
+}
+
+Effect weakens(PanelKind kind) {
+    return [kind](const BoardLook& before, const BoardLook& after) {
+        return after.strength(kind) < before.strength(kind);
+    };
+}
+
+Effect changes(Cell cell) {
+    return [cell](const BoardLook& before, const BoardLook& after) {
+        const CellLook& was = before.at(cell);
+        const CellLook& is = after.at(cell);
+        return was.panel != is.panel || was.durability != is.durability;
+    };
+}
+
+Effect both(Effect first, Effect second) {
+    return [first, second](const BoardLook& before, const BoardLook& after) {
+        return first(before, after) && second(before, after);
+    };
+}
+
+/// What each guided swap must do for its words to be true, after the falls of the steps before it.
+const std::map<std::pair<int, int>, Effect>& guidedEffects() {
+    static const std::map<std::pair<int, int>, Effect> effects{
+        {{1, 1}, matches({3, 3})},
+        {{1, 2},
+         both(matches({5, 5}),
+              [](const BoardLook& before, const BoardLook&) {
+                  return before.at({5, 5}).colour == 0;
+              })},
+        {{2, 1}, makesMore(isLinePiece)},
+        {{2, 2}, matches({3, 5})},
+        {{3, 1}, makesMore(isLinePiece)},
+        {{3, 2}, matches({4, 2})},
+        {{4, 1}, makesMore(ofKind(PieceKind::Bomb))},
+        {{4, 2}, matches({6, 5})},
+        {{7, 1}, makesMore(ofKind(PieceKind::SpecialFive))},
+        // Every cake of the colour it is swapped with goes.
+        {{7, 2},
+         [](const BoardLook& before, const BoardLook&) {
+             const int colour = before.at({5, 5}).colour;
+             return isGone(before.at({5, 6}).piece) && std::ranges::all_of(before.cells, [&](const CellLook& cell) {
+                        return cell.kind != static_cast<int>(PieceKind::Normal) || cell.colour != colour ||
+                               isGone(cell.piece);
+                    });
+         }},
+        {{9, 1}, weakens(PanelKind::Locked)},
+        {{10, 1}, makesMore(ofKind(PieceKind::Bomb))},
+        {{10, 2}, both(matches({5, 3}), matches({6, 3}))},
+        {{12, 1}, weakens(PanelKind::RandomMonster)},
+        {{12, 2}, leavesFewer(ofPanel(PanelKind::RandomMonster))},
+        {{15, 2},
+         [](const BoardLook& before, const BoardLook& after) {
+             return lowestTreasure(after) < lowestTreasure(before);
+         }},
+        {{15, 3},
+         [](const BoardLook& before, const BoardLook& after) {
+             return lowestTreasure(after) < lowestTreasure(before);
+         }},
+        {{18, 1}, weakens(PanelKind::Shaded)},
+        // The ladybug climbs a cell.
+        {{23, 2},
+         [](const BoardLook& before, const BoardLook& after) {
+             const PieceRef& ladybug = before.at({4, 1}).piece;
+             return ladybug->is(PieceKind::MoveUpMonster) && after.at({4, 2}).piece == ladybug;
+         }},
+        {{23, 4},
+         both(matches({4, 2}),
+              [](const BoardLook& before, const BoardLook&) {
+                  return before.at({4, 2}).kind == static_cast<int>(PieceKind::MoveUpMonster);
+              })},
+        {{27, 2}, leavesFewer([](const CellLook& cell) {
+             return ofKind(PieceKind::Lollipop)(cell) || ofKind(PieceKind::Lollipop2)(cell);
+         })},
+        {{34, 1}, makesMore([](const CellLook& cell) { return cell.colour == kKetchupSlot; })},
+        // New tomatoes falling in may well make more.
+        {{34, 2}, both(both(matches({5, 1}), matches({5, 2})), matches({5, 4}))},
+        {{39, 1}, makesMore(ofPanel(PanelKind::Chocolate))},
+        {{39, 2}, leavesFewer(ofPanel(PanelKind::Chocolate))},
+        {{44, 1}, changes({5, 4})},
+        {{44, 2}, changes({5, 4})},
+        {{44, 3}, changes({5, 4})},
+        {{50, 1}, makesMore(ofPanel(PanelKind::Flower))},
+        // The vine of the right-hand pot is cut back, whatever the other two do.
+        {{50, 2}, leavesFewer([](const CellLook& cell) { return cell.at.x == 9 && cell.panel == PanelKind::Flower; })},
+        {{62, 1},
+         [](const BoardLook& before, const BoardLook&) {
+             const PieceRef& bomb = before.at({5, 1}).piece;
+             return bomb->is(PieceKind::CountDownBoom) && countdownOf(bomb) == wc().BoomMoves - 1;
+         }},
+        {{62, 2}, matches({5, 1})},
+        {{237, 2},
+         [](const BoardLook& before, const BoardLook& after) { return after.coveredSnow < before.coveredSnow; }},
+    };
+    return effects;
+}
+
+/// Shows every step of the level's tutorial and does what it asks.
+void walkTutorial(PlayedGame& game, int level, const std::function<void(const GuideStep&, int)>& onShown,
+                  const std::function<void(int, const BoardLook&)>& onDone) {
+    const auto steps = GuideTypeData::steps(level - 1);
+    for (int step = 1; step <= std::ssize(steps); ++step) {
+        awaitStep(game, level, step);
+        onShown(steps[step - 1], step);
+        const BoardLook before;
+        if (const auto& swap = steps[step - 1].swap) {
+            dragPiece(game, {swap->a.x, swap->a.y}, {swap->b.x, swap->b.y});
+        } else {
+            game.tap("ShowNextGuide");
+        }
+        const bool last = step == std::ssize(steps);
+        const std::string_view next = last ? "" : steps[step].text;
+        // A lucky cascade may win the level before the last step.
+        game.waitFor("the next step", [&] {
+            return hasLevelEnded() || (isBoardReady() && (last ? !Guidedata::guide_state : game.showsText(next)));
+        });
+        onDone(step, before);
+        if (hasLevelEnded()) return;
+    }
+}
+
+TEST(Tutorial, EveryGuidedSwapDoesWhatItsWordsSay) {
+    for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+        for (int level = 1; level <= kLevelCount; ++level) {
+            if (GuideTypeData::steps(level - 1).empty()) continue;
+            SCOPED_TRACE(fmt::format("level {} on seed {}", level, seed));
+            PlayedGame game{{.seed = seed}};
+            openLevelScene(game, level);
+            const auto noLook = [](const GuideStep&, int) {};
+            walkTutorial(game, level, noLook, [&](int step, const BoardLook& before) {
+                const GuideStep& shown = GuideTypeData::steps(level - 1)[step - 1];
+                if (!shown.swap) return;
+                const BoardLook after;
+                EXPECT_EQ(after.moves, before.moves + 1) << "step " << step;
+                const auto effect = guidedEffects().find({level, step});
+                ASSERT_NE(effect, guidedEffects().end()) << shown.text;
+                EXPECT_TRUE(effect->second(before, after)) << shown.text;
+            });
+        }
+    }
+}
+
+Rect onScreen(const Node& node, Vec2 size, Vec2 centre = Vec2{0}) {
+    const Transform screen = Placement::from(node).screen;
+    return Rect::around(Vec2{screen.apply(Vec3{centre, 0})}, size * glm::abs(Vec2{screen.scale}));
+}
+
+/// A little inside the cell, so that a box may touch its edge.
+Rect onScreen(GuideCell cell) {
+    const auto centreOf = [](Cell at) { return Camera::main()->worldToScreen(gm().iBoard(at).position); };
+    const float pitch = glm::distance(centreOf({1, 1}), centreOf({2, 1}));
+    return Rect::around(centreOf({cell.x, cell.y}), Vec2{pitch * 0.8F});
+}
+
+const TextDraw& drawnText(std::string_view words) {
+    static DrawList picture;
+    picture = Painter::paintWorld();
+    for (const DrawItem& item : picture) {
+        const auto* text = std::get_if<TextDraw>(&item.shape);
+        if (text != nullptr && text->text == words) return *text;
+    }
+    throw std::runtime_error(fmt::format("\"{}\" is not drawn", words));
+}
+
+TEST(Tutorial, EveryStepsWordsFitTheirBoxAndLeaveItsCellsAndHandInView) {
+    for (int level = 1; level <= kLevelCount; ++level) {
+        if (GuideTypeData::steps(level - 1).empty()) continue;
+        PlayedGame game;
+        openLevelScene(game, level);
+        const auto look = [&](const GuideStep& step, int number) {
+            SCOPED_TRACE(fmt::format("level {}, step {}", level, number));
+            game.wait(0.5F);
+            const GuideManager& guide = PlayedGame::the<GuideManager>();
+            const auto boxes = {guide.obj_showlabelSprite, guide.obj_showlabelSprite_10_3,
+                                guide.obj_showlabelSprite_15_1};
+            const auto box = std::ranges::find_if(boxes, [](const auto& each) { return each.box->active(); });
+            ASSERT_NE(box, boxes.end());
+            const Rect boxArea = onScreen(*box->box, box->box->get<Image>()->shownSize());
+
+            const TextDraw& text = drawnText(step.text);
+            // Where the words may wrap to.
+            const Rect words = Rect::around(text.at, text.style.box * glm::abs(text.scale));
+            EXPECT_EQ(words.clippedTo(boxArea), words) << "the words run out of their box";
+
+            Node* next = game.shown("ShowNextGuide");
+            const Collider* button = next ? next->getInChildren<Collider>() : nullptr;
+            EXPECT_EQ(button != nullptr, !step.swap);
+            // Off the screen when there is none.
+            const Rect nextArea =
+                button ? onScreen(button->node(), button->size, button->centre) : Rect{Vec2{-9}, Vec2{-9}};
+            EXPECT_FALSE(nextArea.overlaps(words)) << "the next button covers the words";
+            for (const GuideCell cell : step.lifted) {
+                EXPECT_FALSE(boxArea.overlaps(onScreen(cell))) << "the box hides " << cell.x << "," << cell.y;
+                EXPECT_FALSE(nextArea.overlaps(onScreen(cell))) << "the button hides " << cell.x << "," << cell.y;
+            }
+
+            EXPECT_EQ(guide.obj_thumb->active(), step.swap.has_value());
+            if (!step.swap) return;
+            // The hand's node is its fingertip, which travels from the first cell to the second.
+            const Vec2 from = gm().iBoard({step.swap->a.x, step.swap->a.y}).position;
+            const Vec2 to = gm().iBoard({step.swap->b.x, step.swap->b.y}).position;
+            const Vec2 tip = guide.obj_thumb->position();
+            const float along = glm::dot(tip - from, to - from) / glm::dot(to - from, to - from);
+            EXPECT_NEAR(glm::distance(tip, glm::mix(from, to, std::clamp(along, 0.F, 1.F))), 0, 1e-3F);
+        };
+        walkTutorial(game, level, look, [](int, const BoardLook&) {});
+    }
 }
 
 TEST(Tutorial, EachIsPlayedToItsEndAndNotShownAgain) {

@@ -23,13 +23,19 @@ Node& addHand(Node& parent) {
     return hand;
 }
 
+constexpr float kNextButtonSize = 58;
+
+/// The words keep clear of the next button, which stands on the box's lower edge.
 GuideManager::TextBox addTextBox(Node& parent, std::string name, Vec2 at, Vec2 size, Vec2 nextButtonAt) {
     constexpr float kPortraitRoom = 88;
+    constexpr float kButtonGap = 4;
     Node& box = kit::picture(parent, std::move(name), "ui/panel/bubble", at, size).node().hidden();
     box.add<kit::PopIn>();
     kit::icon(box, "baker", "stage/portrait/head", {kPortraitRoom / 2 + 14 - size.x / 2, 4}, kPortraitRoom);
-    const Vec2 room = size - Vec2{kPortraitRoom + 44, 38};
-    return {box, kit::label(box, "obj_label", "", {kPortraitRoom / 2 - 2, 6}, kit::plum(22, room)), nextButtonAt};
+    Rect room = Rect::around(at + Vec2{kPortraitRoom / 2 - 2, 10}, size - Vec2{kPortraitRoom + 44, 38});
+    const Rect button = Rect::around(nextButtonAt, Vec2{kNextButtonSize + 2 * kButtonGap});
+    if (room.overlaps(button)) room.max.x = button.min.x;
+    return {box, kit::label(box, "obj_label", "", room.centre() - at, kit::plum(22, room.size())), nextButtonAt};
 }
 
 }  // namespace
@@ -43,14 +49,14 @@ void addTutorialOverlay(LevelScene& scene) {
 
     // The usual box stands above the board. Lifted by a few points, the next button clears the top row too.
     Node& words = overlay.addChild("words").at(0, 12);
-    guide.obj_showlabelSprite = addTextBox(words, "obj_showlabelSprite", {0, 252}, {460, 122}, {97, 193});
+    guide.obj_showlabelSprite = addTextBox(words, "obj_showlabelSprite", {0, 258}, {460, 122}, {97, 193});
     guide.obj_showlabelSprite_10_3 =
         addTextBox(words, "obj_showlabelSprite_10_3", {0, 78}, {440, 124}, {199.6F, 25.79F});
     guide.obj_showlabelSprite_15_1 =
         addTextBox(words, "obj_showlabelSprite_15_1", {0, 34}, {420, 124}, {188.5F, -15.96F});
-    guide.obj_nextbutton =
-        kit::iconButton(words, "right", kit::Glaze::Green, {0, 0}, 58, {"ShowNextGuide", GuideManager::ShowNextGuide})
-            .hidden();
+    guide.obj_nextbutton = kit::iconButton(words, "right", kit::Glaze::Green, {0, 0}, kNextButtonSize,
+                                           {"ShowNextGuide", GuideManager::ShowNextGuide})
+                               .hidden();
 }
 
 }  // namespace crumb

@@ -2,6 +2,7 @@
 #include "board_engine/board_check.h"
 #include "level_screen/boosters/booster_preview.h"
 #include "level_screen/boosters/booster_table.h"
+#include "level_screen/boosters/property_boom.h"
 #include "level_screen/screen_level.h"
 #include "platform/input/input.h"
 #include "player_data/guide_type_data.h"
@@ -123,6 +124,22 @@ TEST_F(Boosters, TheHammerStrikesAfterAQuarterOfASecond) {
     EXPECT_FALSE(game.shown("one_moban"));
 }
 
+TEST_F(Boosters, TheHammerUnwrapsOrTakesALollipopAndIsSpent) {
+    for (const auto& [kind, leaves] : {std::pair{PieceKind::Lollipop2, 1}, {PieceKind::Lollipop, 0}}) {
+        LevelFile level = ScreenLevel::hopeless();
+        level.layout.pieceArray[level.info.cellIndex(3, 6)] = static_cast<int>(kind);
+        game.open(level);
+        findBooster(kOneCellTag)->add(1 - stock(kOneCellTag));
+        use(kOneCellTag, {3, 6});
+        game.wait(0.5F);
+        EXPECT_EQ(stock(kOneCellTag), 0);
+        const auto lollipops =
+            std::ranges::count_if(gm().board, [](const Board* cell) { return cell->holdsLollipop(); });
+        EXPECT_EQ(lollipops, leaves) << static_cast<int>(kind);
+        EXPECT_EQ(gm().score, 0) << "a splash is no blow";
+    }
+}
+
 TEST_F(Boosters, TheBombAndItsPreviewStopAtTheEdge) {
     game.open(ScreenLevel::hopeless());
     hold(kAreaTag, {3, 3});
@@ -149,9 +166,11 @@ TEST_F(Boosters, TheCarScoresMoreForEachPieceAndPassesOverGaps) {
     EXPECT_EQ(gm().score, 10 + 20 + 30);
     game.wait(0.45F);
     EXPECT_FALSE(gm().canSwap);
+    EXPECT_FALSE(PropertyBoom::PropertyUse);
     game.wait(0.1F);
     EXPECT_THAT(cleared(), testing::IsSupersetOf({Cell{4, 6}, {5, 6}, {6, 6}}));
     EXPECT_FALSE(game.shown("animation_lucar"));
+    EXPECT_TRUE(PropertyBoom::PropertyUse || gm().canSwap) << "the board is opened once the car is through";
 }
 
 TEST_F(Boosters, TheSnowmanMakesLinePiecesOnHisWayDownAndThenFiresThem) {
@@ -168,7 +187,10 @@ TEST_F(Boosters, TheSnowmanMakesLinePiecesOnHisWayDownAndThenFiresThem) {
     EXPECT_EQ(gm().score, 0);
     game.wait(1.8F);
     EXPECT_FALSE(gm().canSwap);
+    EXPECT_FALSE(PropertyBoom::PropertyUse);
     EXPECT_GE(cleared().size(), 7U);
+    game.wait(0.1F);
+    EXPECT_TRUE(PropertyBoom::PropertyUse || gm().canSwap) << "the board is opened once the column has gone";
     game.script("settle");
     EXPECT_EQ(world().find("snow_road"), nullptr);
 }
@@ -183,9 +205,12 @@ TEST_F(Boosters, EachIsSpentOnceAndReopensTheBoardWhateverItsShapeAndObstacles) 
         for (int tag = kOneCellTag; tag <= kColumnTag; ++tag) {
             game.open(level, 100, shape);
             findBooster(tag)->add(3 - stock(tag));
+            const PieceRef target = gm().iBoard({3, 3}).piece();
             game.script(fmt::format("drag {} 3 3", findBooster(tag)->buttonName));
             EXPECT_FALSE(gm().canSwap);
+            EXPECT_FALSE(game.shown("middle_sprites"));
             game.script("settle");
+            EXPECT_FALSE(target->pd() && target->isOnBoard()) << "the piece it was dropped on is gone";
             EXPECT_TRUE(gm().takesInput()) << tag;
             EXPECT_EQ(stock(tag), 2);
             EXPECT_GT(gm().score, 0);
@@ -237,6 +262,11 @@ TEST_F(Boosters, ATutorialLetsOneThroughOnlyOnItsOwnCell) {
     use(kOneCellTag, {x + 1, y});
     EXPECT_EQ(stock(kOneCellTag), 1);
     EXPECT_FALSE(Guidedata::guide_state_wait);
+    Guidedata::guide_state_waiting = true;
+    use(kOneCellTag, {x, y});
+    EXPECT_EQ(stock(kOneCellTag), 1) << "nothing goes through between two steps";
+    EXPECT_TRUE(gm().canSwap);
+    Guidedata::guide_state_waiting = false;
     use(kOneCellTag, {x, y});
     EXPECT_EQ(stock(kOneCellTag), 0);
     EXPECT_TRUE(Guidedata::guide_state_wait);

@@ -174,5 +174,18 @@ TEST(MapGuides, EachShowsAtItsLevelUntilItsPanelIsOpenedAndThenNeverAgain) {
     }
 }
 
+TEST(MapGuides, NoneShowsAtAnyOtherLevel) {
+    for (const int level : {4, 6, 9, 12}) {
+        PlayedGame game;
+        presetFrontier(level);
+        Prefs::setInt("MathThree_Level_Name", level);
+        game.script("scene map\nwait 1.5");
+        EXPECT_FALSE(Guidedata::guide_state) << level;
+        for (const std::string_view words : GuideTypeData::guideselectl_label) {
+            EXPECT_FALSE(game.showsText(words)) << level;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace crumb

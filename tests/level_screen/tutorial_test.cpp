@@ -374,6 +374,35 @@ TEST(Tutorial, ALiftedCellShowsWhicheverPieceIsInItNow) {
     }
 }
 
+bool isFrameDim() {
+    return std::ranges::all_of(gm().board, [](const Board* cell) {
+        const auto dim = [](const Node* sprite) { return sprite == nullptr || sprite->sortingOrder == 0; };
+        return cell->panel.defaultPanel || (dim(cell->panel.backPanel()) && dim(cell->panel.frontPanel()));
+    });
+}
+
+TEST(Tutorial, TheStepsThatLiftByARuleLeaveTheFrameDim) {
+    PlayedGame game;
+    openLevelScene(game, 7);
+    awaitStep(game, 7, 1);
+    dragPiece(game, {5, 6}, {5, 7});
+    awaitStep(game, 7, 2);
+    const Board& reference = gm().iBoard({5, 5});
+    for (const Board* cell : gm().board) {
+        const bool alike =
+            cell->isFilled() && cell->pd() == reference.pd() && cell->piece()->slotNum == reference.piece()->slotNum;
+        if (alike) {
+            EXPECT_EQ(cell->piece()->thisPiece->sortingOrder, GuideManager::kLiftedOrder);
+        }
+    }
+    EXPECT_TRUE(isFrameDim()) << "level 7";
+
+    openLevelScene(game, 27);
+    awaitStep(game, 27, 1);
+    EXPECT_EQ(gm().iBoard({4, 4}).piece()->thisPiece->sortingOrder, GuideManager::kLiftedOrder);
+    EXPECT_TRUE(isFrameDim()) << "level 27";
+}
+
 TEST(Tutorial, OffersTheNextButtonWhenTheGuidedSwapCannotBeMade) {
     PlayedGame game;
     openLevelScene(game, 1);

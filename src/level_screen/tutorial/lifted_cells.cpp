@@ -14,8 +14,10 @@ constexpr int kLollipopLevel = 27;
 constexpr int kSilverCoinLevel = 236;
 constexpr int kSnowmanLevel = 237;
 
-/// Three steps also lift whatever fits a rule.
+/// Three steps also lift whatever fits a rule, on tiled cells only: the filler round the board carries its frame,
+/// which stays dim.
 bool liftedByRule(Board& cell) {
+    if (!cell.panel.defaultPanel) return false;
     const int level = Guidedata::current_level + 1;
     const int step = Guidedata::current_guide_level;
     if (level == kHeartCakeLevel && step == 1) {

@@ -292,10 +292,17 @@ TEST(Tutorial, EveryStepsWordsFitTheirBoxAndLeaveItsCellsAndHandInView) {
             const Rect nextArea =
                 button ? onScreen(button->node(), button->size, button->centre) : Rect{Vec2{-9}, Vec2{-9}};
             EXPECT_FALSE(nextArea.overlaps(words)) << "the next button covers the words";
-            for (const GuideCell cell : step.lifted) {
+            // The listed cells, and those that a rule lights.
+            std::size_t litCells = 0;
+            for (const Board* lit : gm().board) {
+                const Node* tile = lit->panel.defaultPanel.get();
+                if (!tile || tile->sortingOrder != GuideManager::kLiftedOrder) continue;
+                ++litCells;
+                const GuideCell cell{lit->arrayRef.x, lit->arrayRef.y};
                 EXPECT_FALSE(boxArea.overlaps(onScreen(cell))) << "the box hides " << cell.x << "," << cell.y;
                 EXPECT_FALSE(nextArea.overlaps(onScreen(cell))) << "the button hides " << cell.x << "," << cell.y;
             }
+            EXPECT_GE(litCells, step.lifted.size());
 
             EXPECT_EQ(guide.obj_thumb->active(), step.swap.has_value());
             if (!step.swap) return;

@@ -147,12 +147,17 @@ void WinningConditions::CreateConveyBoard() {
 
 Routine WinningConditions::ConveyorPanelMove() {
     if (!gm->hasConveyRow) co_return;
-    while (!isSettled(*gm) || isTreasureLeaving(*gm, *this)) co_await seconds(kSettlePollSeconds);
+    // A freed snow monster may be clearing between two moves, and would empty cells that are under way.
+    while (!isSettled(*gm) || isTreasureLeaving(*gm, *this) || releasesClearing_ > 0) {
+        co_await seconds(kSettlePollSeconds);
+    }
+    conveying_ = true;
     const std::vector<Ride> rides = planRides(*gm, bl->conveyRowArray);
     std::ranges::for_each(rides, ConveyPanel);
     co_await seconds(kExchangeSeconds);
     followLayers(*this, rides);
     arrive(rides);
+    conveying_ = false;
     co_await seconds(kAftermathSeconds);
 }
 

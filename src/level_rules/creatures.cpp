@@ -133,14 +133,16 @@ Routine WinningConditions::SnowMonsterRelease(int id) {
     releaseMonsterNum_.push_back(id);
     ++releasesUnderWay_;
     do {
-        while (!gm->canSwap) co_await seconds(kInputPollSeconds);
+        while (!gm->canSwap || conveying_) co_await seconds(kInputPollSeconds);
         co_await seconds(kReleaseDelaySeconds);
-    } while (!gm->canSwap && releaseMonsterNum_.size() == 1);
+    } while (conveying_ || (!gm->canSwap && releaseMonsterNum_.size() == 1));
 
     // When its id is gone, it has been released together with another.
     if (std::ranges::count(releaseMonsterNum_, id) > 0) {
+        ++releasesClearing_;
         Routine release = releaseMonsterNum_.size() > 1 ? releaseTogether() : releaseAlone(id);
         co_await release;
+        --releasesClearing_;
     }
     --releasesUnderWay_;
 }

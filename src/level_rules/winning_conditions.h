@@ -184,6 +184,9 @@ private:
     int treasureSpawned_ = 0;
     std::vector<int> releaseMonsterNum_;  ///< Freed snow monsters whose release has not begun to clear.
     int releasesUnderWay_ = 0;
+    // A release and a conveyor shift never overlap: the shift carries what stood on its rows when it began.
+    int releasesClearing_ = 0;
+    bool conveying_ = false;
 };
 
 }  // namespace crumb

@@ -65,6 +65,23 @@ TEST(SnowMonster, FreedAloneStampsFourTimesWhileInputIsClosed) {
     EXPECT_TRUE(level.at({0, 0}).panel.is(PanelKind::SnowMonster));
 }
 
+TEST(SnowMonster, ClearsNothingWhileAConveyorMoves) {
+    // Every row above the monsters moves.
+    std::string drawing = snowField(9, 6, {0, 6});
+    for (size_t at = 0; (at = drawing.find(" / ", at)) < drawing.find(":snow"); at += 6) drawing.insert(at, " >>");
+    for (const bool together : {false, true}) {
+        TestLevel level{drawing, {.refill = true}};
+        uncover(0);
+        if (together) uncover(6);
+        // A move in the second in which the release waits for the player.
+        level.wait(0.5F);
+        gm().playerMadeAMove();
+        level.wait(8);
+        level.settle();
+        EXPECT_EQ(anySnow(), !together);
+    }
+}
+
 TEST(SnowMonster, TwoFreedTogetherClearTheBoard) {
     TestLevel level{snowField(6, 4, {0, 4})};
     uncover(0);

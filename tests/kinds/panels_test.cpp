@@ -1,4 +1,8 @@
 // The rules of the cell kinds.
+#include <cstdlib>
+#include <map>
+#include <set>
+
 #include "kind_test_support.h"
 #include "kinds/panels/boss_panel.h"
 
@@ -188,6 +192,59 @@ TEST(Portals, InARingComeToRest) {
         level.settle();
         EXPECT_EQ(pieces(), before) << ring;
     }
+}
+
+/// Every kind at every durability, and the slates in each of their colours on either side. KIND_PICTURE=FILE.png in
+/// the environment writes the board as a player sees it.
+TEST(KindLooks, EachKindAtEachDurabilityHasALookOfItsOwn) {
+    const auto bossLevel = [](LevelFile& file) {
+        file.target.isBossGame = true;
+        file.target.totalbloodcount = 30;
+    };
+    TestLevel level{
+        "b y g r n p t k n- p| b* @ / "
+        "& T T T T b^ y^ g^ r^ n^ p^ p! / "
+        "no pc b0 y1 g% $ L LL b:shade y:shade2 g:shade3 r:lock / "
+        "g:lock2 r:lock3 n:frost p:frost2 b:frost3 y:monster3 g:monster2 :rock :rock2 :rock3 :jelly :jelly2 / "
+        ":jelly3 :choc :choc2 :choc3 :tree :tree2 :tree3 :cjelly1 :cjelly2 :cjelly3 :cjelly4 :cjelly5 / "
+        ":cjelly6 :cjelly7 :cjelly8 :octopus :pot :flower :flower2 :block :pit # :boss3 :boss3 / "
+        "g:slate r:slate n:slate p:slate#1 b:slate#1 y:slate#1 :snow0#1 :snow0#1 :in :out :boss3 :boss3 / "
+        "b:enter#1 y:exit#1 g r n p :snow0#1 :snow0#1 g r n p >>",
+        {.settle = false, .edit = bossLevel, .adjust = holdPiecesUp}};
+    level.wait(2);
+    for (int kind = 1; kind < 4; ++kind) {
+        GamePiece& treasure = *level.at({1 + kind, 6}).piece();
+        treasure.slotNum = kind;
+        treasure.dressMe();
+    }
+    for (size_t slate = 0; slate < wc().FlipSlatePanelAnim.size(); ++slate) {
+        const std::string status = std::array{"LAN", "HUANG", "HONG"}[slate % 3];
+        wc().FlipSlatePanelAnim[slate]->play(status + (wc().FlipSlatePanelIsFront[slate] ? "" : " 1"));
+    }
+    level.at({6, 1}).panelHit();  // one cell of the snowman uncovered
+    level.wait(1);
+
+    // Which look shows which kind in which state.
+    std::map<std::string, std::set<std::string>> shows;
+    for (const Board* cell : gm().board) {
+        for (const PanelInfo& layer : cell->panel.pi) {
+            // The boss is one body over its cells, and a snow cell's durability is the number of its monster.
+            const PanelKind kind = layer.pnd->kind;
+            if (layer.pnd->hasNoSkin || kind == PanelKind::Boss || kind == PanelKind::SnowMonster) continue;
+            const Template* look = layer.pnd->skinFor(layer.durability);
+            ASSERT_NE(look, nullptr) << level.picture(cell->arrayRef);
+            shows[look->name()].insert(fmt::format("layer {} of {}", static_cast<int>(kind), layer.durability));
+        }
+        if (const PieceDefinition* kind = cell->pd()) {
+            const GamePiece& piece = *cell->piece();
+            ASSERT_NE(kind->getSkin(piece.slotNum), nullptr) << level.picture(cell->arrayRef);
+            shows[kind->getSkin(piece.slotNum)->name()].insert(
+                fmt::format("piece {} in {}", static_cast<int>(kind->kind), piece.slotNum));
+        }
+    }
+    for (const auto& [look, states] : shows)
+        EXPECT_EQ(states.size(), 1U) << look << ": " << fmt::format("{}", fmt::join(states, ", "));
+    if (const char* picture = std::getenv("KIND_PICTURE")) level.shot(picture);
 }
 
 }  // namespace

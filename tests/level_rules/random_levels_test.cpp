@@ -1,4 +1,5 @@
-// The bot and a hasty player play random levels. RANDOM_LEVELS=2000 in the environment makes a long search of it.
+// The bot and a hasty player play random levels. RANDOM_LEVELS=2000 in the environment makes the long search that
+// .ci/run does.
 #include <cstdlib>
 
 #include "level_screen/boosters/booster_table.h"

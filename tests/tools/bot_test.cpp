@@ -62,23 +62,45 @@ TEST(BoardScript, SwapsBackForFreeAndTakesTwoTapsForASwap) {
     EXPECT_THAT(colours(tapped), testing::ElementsAre(4, 5, 3, 1, 2));
 }
 
-TEST(Bot, PrefersTheMoveThatServesTheGoal) {
+TEST(Bot, PursuesEachKindOfGoal) {
     struct Case {
+        const char* name;
         const char* goalSide;
         void (*goal)(LevelTarget&);
+        bool threatens = false;  ///< Then it is worth going for without the goal too.
     };
-    for (const Case& c : std::initializer_list<Case>{
-             {"g g y g n", [](LevelTarget& t) { t.isGetTypesGame = true, t.numToGet[2] = 9; }},
-             {"g:shade g y g n", [](LevelTarget& t) { t.isClearShadedGame = true; }},
-             {":tree g g y g", [](LevelTarget& t) { t.isChristmasTreeGame = true; }},
-             {"L g g y g", [](LevelTarget& t) { t.isLollipopGame = true, t.lollipopNeed = 1; }},
-             {":cjelly3 g g y g", [](LevelTarget& t) { t.isColorJellyGame = true, t.needColorJelly = 1; }},
-             {"g g! y g n", [](LevelTarget& t) { t.BoomMoves = 2; }},
-         }) {
-        // The other move lies lower, which the bot likes when all else is equal.
-        TestLevel level{fmt::format("{} / :pit :pit :pit :pit :pit / :pit :pit :pit :pit :pit / b b r b p", c.goalSide),
-                        {.edit = [&](LevelFile& file) { c.goal(file.target); }}};
-        EXPECT_EQ(chooseSwap()->from.y, 3) << c.goalSide;
+    // clang-format off
+    const Case cases[] = {
+        {"colour", "g g y g n", [](LevelTarget& t) { t.isGetTypesGame = true, t.numToGet[2] = 9; }},
+        {"roaming monster", "n:monster3 g g y g", [](LevelTarget& t) { t.isRandomMonsterGame = true, t.randomMonsterNeed = 1; }},
+        {"treasure", "n p n p T / n g y g g", [](LevelTarget& t) { t.isTreasureGame = true, t.spawnTreasuerType = {1}, t.treasureGoal = {{4, 0}}; }},
+        {"shade", "g:shade g y g n", [](LevelTarget& t) { t.isClearShadedGame = true, t.shadesRequiredNeed = 1; }},
+        {"boss", ":boss3 g g y g", [](LevelTarget& t) { t.isBossGame = true, t.totalbloodcount = 30; }},
+        {"climbing monster", "g g^ y g n", [](LevelTarget& t) { t.isUpMonsterGame = true, t.upMonsterCollected = {0, 0, 1}; }, true},
+        {"lollipop", "L g g y g", [](LevelTarget& t) { t.isLollipopGame = true, t.lollipopNeed = 1; }},
+        {"tree", ":tree g g y g", [](LevelTarget& t) { t.isChristmasTreeGame = true, t.christmasTreeRequiredNeed = 1; }},
+        {"colour jelly", ":cjelly3 g g y g", [](LevelTarget& t) { t.isColorJellyGame = true, t.needColorJelly = 1; }},
+        {"line special", "g g- y g n", [](LevelTarget& t) { t.isCollectSpecialHV = true, t.SpecialHVNeed = 1; }},
+        {"bomb", "g g* y g n", [](LevelTarget& t) { t.isCollectSpecialBoom = true, t.SpecialBoomNeed = 1; }},
+        {"colour bomb", "@ y n y n", [](LevelTarget& t) { t.isCollectSpecialRainbow = true, t.SpecialRainbowNeed = 1; }},
+        {"silver coin", "$ g g y g", [](LevelTarget& t) { t.isSilverCoinGame = t.isCollectSilverCoin = true, t.silverCoinNeed = 1; }},
+        {"chocolate", ":choc g g y g", [](LevelTarget& t) { t.isCollectChocolate = true, t.chocolateNeed = 1; }},
+        {"countdown bomb", "g g! y g n", [](LevelTarget& t) { t.BoomMoves = 2; }, true},
+    };
+    // clang-format on
+    // The goal side's move is in row 3.
+    for (const Case& c : cases) {
+        for (const bool asked : {true, false}) {
+            if (!asked && c.threatens) continue;
+            // The other move lies lower, which the bot likes when all else is equal, and hits two rocks.
+            TestLevel level{fmt::format("{} / :pit :pit :pit :pit :pit / n :rock2 b p n / b b r :rock2 p", c.goalSide),
+                            {.edit = [&](LevelFile& file) {
+                                file.target.isScoreGame = false;
+                                file.target.chanceToSpawn = 0;
+                                if (asked) c.goal(file.target);
+                            }}};
+            EXPECT_EQ(chooseSwap()->from.y == 3, asked) << c.name << (asked ? "" : " unasked");
+        }
     }
 }
 

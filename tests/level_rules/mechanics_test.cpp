@@ -164,24 +164,29 @@ TEST(CrystalBall, KeepsTheOnlyColourAndMatchesInANewOne) {
 
 TEST(AfterAMove, TheMechanicsRunInTheirOrder) {
     TestLevel level{
-        "# b y # # # # # # # >> / # :block :block :choc g b0 r:monster3 p y% # / "
-        "# :block :block :block :block :block :block :block :block #"};
+        "# b y # # # # # # # # >> / # n:slate :block :choc g b0 r:monster3 p y% n # / "
+        "# :block :block :block :block :block :block :block :block :pot #"};
     std::vector<std::string> order;
-    std::map<std::string, Cell> waiting{
-        {"conveyor", {1, 2}}, {"chocolate", {4, 1}}, {"pop", {5, 1}}, {"monster", {7, 1}}, {"crystal", {8, 1}}};
+    std::map<std::string, Cell> waiting{{"conveyor", {1, 2}}, {"chocolate", {4, 1}}, {"pop", {5, 1}},
+                                        {"monster", {7, 1}},  {"crystal", {8, 1}},   {"flower", {9, 1}}};
     std::map<std::string, std::string> before;
     for (const auto& [name, cell] : waiting) before[name] = level.picture(cell);
+    const auto look = [&](const std::string& name) {
+        return name == "slate" ? std::to_string(wc().FlipSlatePanelStatus.at(0)) : level.picture(waiting.at(name));
+    };
+    before["slate"] = look("slate");
 
     gm().playerMadeAMove();
     level.waitFor("every mechanic", [&] {
         std::string changed;
-        for (const auto& [name, cell] : waiting) {
-            if (std::exchange(before[name], level.picture(cell)) != level.picture(cell)) changed += name + " ";
+        for (auto& [name, was] : before) {
+            const std::string now = look(name);
+            if (std::exchange(was, now) != now) changed += name + " ";
         }
         if (!changed.empty()) order.push_back(changed);
         return isBoardReady();
     });
-    EXPECT_THAT(order, ElementsAre("conveyor ", "chocolate pop ", "crystal monster "));
+    EXPECT_THAT(order, ElementsAre("conveyor ", "chocolate pop slate ", "crystal flower monster "));
 }
 
 }  // namespace

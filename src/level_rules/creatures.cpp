@@ -132,10 +132,12 @@ void WinningConditions::SnowMonsterFreedom(int id) {
 Routine WinningConditions::SnowMonsterRelease(int id) {
     releaseMonsterNum_.push_back(id);
     ++releasesUnderWay_;
+    // Not while a move is under way either, even for monsters freed together: the release closes input, and would
+    // open it again when it ends, in the middle of the move's aftermath.
     do {
         while (!gm->canSwap || conveying_) co_await seconds(kInputPollSeconds);
         co_await seconds(kReleaseDelaySeconds);
-    } while (conveying_ || (!gm->canSwap && releaseMonsterNum_.size() == 1));
+    } while (!gm->canSwap || conveying_);
 
     // When its id is gone, it has been released together with another.
     if (std::ranges::count(releaseMonsterNum_, id) > 0) {

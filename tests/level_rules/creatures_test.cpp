@@ -76,7 +76,13 @@ TEST(SnowMonster, ClearsNothingWhileAConveyorMoves) {
         // A move in the second in which the release waits for the player.
         level.wait(0.5F);
         gm().playerMadeAMove();
-        level.wait(8);
+        for (int frame = 0; frame < 8 * 45; ++frame) {
+            level.step();
+            // The player may move only on a board at rest.
+            if (gm().takesInput()) {
+                ASSERT_TRUE(std::ranges::none_of(gm().board, &Board::isFalling)) << frame;
+            }
+        }
         level.settle();
         EXPECT_EQ(anySnow(), !together);
     }

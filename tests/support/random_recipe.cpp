@@ -14,7 +14,8 @@ namespace {
 
 // In these lists ' stands for one of the level's colours.
 constexpr std::string_view kCells =
-    "# # H X S S2 S3 R R2 R3 J J3 F F2 L L2 G' T T3 C C2 M M Q D D1 DT2 D1T2 DQ D1Q SL SF SR2 SM SC SG' ST LF DL e "
+    "# # H X S S2 S3 R R2 R3 J J2 J3 F F2 F3 L L2 L3 G' T T2 T3 C C2 C3 M M Q D D1 DT2 D1T2 DQ D1Q SL SF SR2 SM SC SG' "
+    "ST LF DL e "
     "'- '| '* @ @@ l ll $ '! 'o '% '& '? 'c 1 '*L '?S '%L @F lS '!M";
 constexpr std::string_view kSpawns = "countdown pop coin";
 

@@ -13,16 +13,14 @@ namespace {
 
 constexpr float kAfterRevertSeconds = 0.3F;
 
-/// While a tutorial runs only its step's swap goes through, and completes the step.
+/// While a tutorial runs only its step's swap goes through.
 bool passesTutorial(Cell pos, Cell partner) {
     if (!Guidedata::guide_state) return true;
     const GuideStep* step = GuideTypeData::step(Guidedata::current_level, Guidedata::current_guide_level);
     if (Guidedata::guide_state_waiting || !step || !step->swap) return false;
     const Cell a{step->swap->a.x, step->swap->a.y};
     const Cell b{step->swap->b.x, step->swap->b.y};
-    if (!(pos == a && partner == b) && !(pos == b && partner == a)) return false;
-    Guidedata::guide_state_wait = true;
-    return true;
+    return (pos == a && partner == b) || (pos == b && partner == a);
 }
 
 /// Asked while the cell still counts as falling.
@@ -73,6 +71,8 @@ void GameManager::draggedFromHere(Cell pos, Cell partner) {
     Board& from = iBoard(pos);
     Board* to = findBoard(partner);
     if (!to || !canExchange(from, *to)) return;
+    // Only a swap that goes through completes a tutorial's step; one that cannot be made leaves its next button.
+    if (Guidedata::guide_state) Guidedata::guide_state_wait = true;
 
     if (offerCombination(from, *to, true)) {
         playerMadeAMove();

@@ -416,6 +416,12 @@ TEST(Tutorial, OffersTheNextButtonWhenTheGuidedSwapCannotBeMade) {
     awaitStep(game, 1, 1);
     EXPECT_FALSE(game.shown("ShowNextGuide"));
     gm().iBoard({3, 3}).panel.addType(&gm().panelKind(PanelKind::Locked), 1);
+    // The locked pair cannot be swapped, so offering it completes nothing.
+    gm().draggedFromHere({3, 2}, {3, 3});
+    game.wait(1);
+    EXPECT_EQ(gm().moves, 0);
+    EXPECT_FALSE(Guidedata::guide_state_wait);
+    EXPECT_TRUE(game.showsText(GuideTypeData::step(0, 0)->text));
     game.tap("ShowNextGuide");
     awaitStep(game, 1, 2);
     EXPECT_TRUE(game.shown("obj_thumb"));

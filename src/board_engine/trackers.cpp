@@ -15,8 +15,9 @@ namespace {
 struct Drag {
     bool isBeingDragged = false;
     Cell dragOrigin;
-    /// A swapped piece slides back under the finger, so the release would pass for a tap.
-    bool leftOrigin = false;
+    /// A swapped piece slides under the finger, so the release would pass for a tap. A drag that passed only over
+    /// pieces too far away asked for nothing, and letting go over the pressed piece is a tap on it.
+    bool askedForSwap = false;
 };
 
 Drag& drag() {
@@ -34,9 +35,9 @@ void PieceTracker::onPointerDown() {
 void PieceTracker::onPointerEnter() {
     if (!gm().takesInput() || !drag().isBeingDragged || drag().dragOrigin == arrayRef) return;
     drag().isBeingDragged = false;
-    drag().leftOrigin = true;
     const auto& neighbours = gm().iBoard(arrayRef).allNeighbourBoards;
     if (std::ranges::find(neighbours, gm().findBoard(drag().dragOrigin)) != neighbours.end()) {
+        drag().askedForSwap = true;
         gm().draggedFromHere(drag().dragOrigin, arrayRef);
     }
 }
@@ -46,7 +47,7 @@ void PieceTracker::onPointerUp() {
 }
 
 void PieceTracker::onPointerTap() {
-    if (!gm().takesInput() || drag().leftOrigin) return;
+    if (!gm().takesInput() || drag().askedForSwap) return;
     const Cell firstTap{Commondata::PieceX, Commondata::PieceY};
     if (std::abs(firstTap.x - arrayRef.x) + std::abs(firstTap.y - arrayRef.y) == 1) {
         gm().draggedFromHere(arrayRef, firstTap);

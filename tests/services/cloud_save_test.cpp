@@ -1,3 +1,8 @@
+#include <httplib.h>
+
+#include <mutex>
+#include <thread>
+
 #include "map_scene/friends/facebook_friend_list.h"
 #include "map_scene/level_map/button_sprite.h"
 #include "player_data/game_data_manager.h"
@@ -168,6 +173,54 @@ TEST_F(CloudSave, UpdateAndDeleteGoToTheRecordsIdAndLogNoSecret) {
                 ElementsAre(kRead, "PUT /gdata/7%2Fa/?key=H4VQ9LNC", "DELETE /gdata/5/?key=H4VQ9LNC"));
     EXPECT_THAT(logged.text(), HasSubstr("id = 7/a"));
     EXPECT_THAT(logged.text(), Not(testing::AnyOf(HasSubstr("drum7"), HasSubstr("H4VQ9LNC"))));
+}
+
+/// A second data server, where one is found when its address names no port.
+class OnTheDefaultPort {
+public:
+    explicit OnTheDefaultPort(std::string answer) {
+        if (!server_.bind_to_port("127.0.0.1", 5010)) return;
+        server_.Get(".*", [this, answer](const httplib::Request& request, httplib::Response& response) {
+            const std::scoped_lock guard{lock_};
+            targets_.push_back(request.target);
+            response.set_content(answer, "text/plain");
+        });
+        listening_ = std::thread{[this] { server_.listen_after_bind(); }};
+    }
+    ~OnTheDefaultPort() {
+        server_.stop();
+        if (listening_.joinable()) listening_.join();
+    }
+    OnTheDefaultPort(const OnTheDefaultPort&) = delete;
+    OnTheDefaultPort& operator=(const OnTheDefaultPort&) = delete;
+
+    bool listening() const { return listening_.joinable(); }
+    std::vector<std::string> targets() {
+        const std::scoped_lock guard{lock_};
+        return targets_;
+    }
+
+private:
+    httplib::Server server_;
+    std::thread listening_;
+    std::mutex lock_;
+    std::vector<std::string> targets_;
+};
+
+TEST_F(CloudSave, AnAddressWithoutAPortReachesTheServerOnItsDefaultOne) {
+    OnTheDefaultPort fallback{found("1", "0,0,0,0,0,0", "0").body};
+    if (!fallback.listening()) GTEST_SKIP() << "port 5010 is taken on this machine";
+    openMap();
+    const std::string read = std::string{kRead}.substr(std::string_view{"GET "}.size());
+    for (const char* address : {"http://127.0.0.1", "http://127.0.0.1/"}) {
+        SCOPED_TRACE(address);
+        settings().dataServer = address;
+        signIn();
+        game->until("FriendListFullPanel");
+        game->back();
+    }
+    EXPECT_THAT(fallback.targets(), ElementsAre(read, read));
+    EXPECT_THAT(server.takeLines(), testing::IsEmpty());
 }
 
 }  // namespace

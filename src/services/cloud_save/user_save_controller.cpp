@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "platform/system/settings.h"
 #include "player_data/game_data_manager.h"
 #include "services/social/facebook_profile.h"
@@ -9,10 +11,27 @@
 namespace crumb {
 namespace {
 
+/// The data server listens here unless its address names another port.
+constexpr std::string_view kDefaultPort = "5010";
+
+std::string withDefaultPort(std::string address) {
+    if (address.empty()) return address;
+    const std::size_t scheme = address.find("://");
+    const std::size_t start = scheme == std::string::npos ? 0 : scheme + 3;
+    const std::size_t end = std::min(address.find_first_of("/?#", start), address.size());
+    std::string_view host{address.data() + start, end - start};
+    if (const std::size_t user = host.rfind('@'); user != std::string_view::npos) host.remove_prefix(user + 1);
+    // The colons of an IPv6 address are no port.
+    if (host.starts_with('[')) host.remove_prefix(std::min(host.find(']'), host.size()));
+    if (host.find(':') == std::string_view::npos) address.insert(end, fmt::format(":{}", kDefaultPort));
+    return address;
+}
+
 /// Holds the access key: never log it.
 std::string recordsUrl(const std::string& recordId = {}) {
     const std::string folder = recordId.empty() ? "" : percentEncode(recordId) + "/";
-    return joinUrl(settings().dataServer, fmt::format("/gdata/{}?key={}", folder, percentEncode(settings().accessKey)));
+    return joinUrl(withDefaultPort(settings().dataServer),
+                   fmt::format("/gdata/{}?key={}", folder, percentEncode(settings().accessKey)));
 }
 
 HttpRequest reading(const std::string& recordName) {

@@ -78,11 +78,11 @@ TEST_F(PopUps, ScaleMeGrowsThenRisesAndFadesOnlyItsOwnPicture) {
         subject.scaled(2).add<Image>();
         subject.add<ScaleMe>().particle = subject.addChild("particle").hidden();
     });
-    game.wait(0.1F);
-    EXPECT_LT(node.localScale.x, 1.5F);
+    game.wait(0.5F);
+    EXPECT_NEAR(node.localScale.x, 1, 0.1F) << "it grows evenly";
     EXPECT_FALSE(node.child("particle").active());
 
-    game.wait(3.5F);
+    game.wait(3.1F);
     EXPECT_FLOAT_EQ(node.localScale.x, 2);
     EXPECT_FLOAT_EQ(node.position().y, 1);
     EXPECT_EQ(node.get<Image>()->color.a, 0);

@@ -70,7 +70,7 @@ void NoMoreMoves::onStart() {
 
 void ScaleMe::onStart() {
     const Vec3 fullSize = std::exchange(node().localScale, Vec3{0});
-    scaleTo(node(), fullSize, 1).ease(Ease::OutExpo).then([this] { onCompete(); });
+    scaleTo(node(), fullSize, 1).then([this] { onCompete(); });
 }
 
 void ScaleMe::onCompete() {

@@ -30,6 +30,23 @@ TEST(Specials, AreMadeByTheirShapesWhereThePieceWasMovedTo) {
     }
 }
 
+TEST(Specials, HoldNothingUpWithParticlesThatHaveNoTileToFlyTo) {
+    for (const bool tiled : {true, false}) {
+        TestLevel level{". . g . / g g y g", {.adjust = holdPiecesUp}};
+        BoardPanel& origin = level.at({2, 0}).panel;
+        if (!tiled) {
+            ZeltUtils::release(ZeltUtils::panelPoolName, origin.defaultPanel);
+            origin.defaultPanel = nullptr;
+        }
+        const EffectCounter& counter = *gm().pieceKind(PieceKind::Vertical).effectCounter();
+        level.swap({2, 1}, {2, 0});
+        level.waitFor("the column piece", [&] { return level.at({2, 0}).holds(PieceKind::Vertical); });
+        EXPECT_EQ(counter.count(), tiled ? 3 : 0) << "one particle from each of the three merged pieces";
+        level.settle();
+        EXPECT_EQ(counter.count(), 0);
+    }
+}
+
 TEST(Specials, ALineOfSixMakesAWaveThatScoresFiftyAPiece) {
     for (const bool hexagon : {false, true}) {
         TestLevel level{hexagon ? ". . . . . g / . . . g g . / . g g . . . / g . . . . r" : "g g g g g g r",

@@ -24,25 +24,30 @@ void SpecialPiece::create(Cell origin, int slotNum) {
 
 void SpecialPiece::gather(std::span<const Template> particles, std::span<Board* const> cells, Cell origin,
                           float duration) {
+    // Without a board tile to fly to, a particle stays where it is and holds nothing up.
+    const Board& target = gm().iBoard(origin);
+    const std::optional<Vec3> tile =
+        target.panel.defaultPanel ? std::optional{target.position + kOverThePieces} : std::nullopt;
     for (const Board* cell : cells) {
         if (!cell->isFilled() || cell->pd()->isSpecial) continue;
         const GamePiece& piece = *cell->piece();
         const Template particle = piece.slotNum < std::ssize(particles) ? particles[piece.slotNum] : Template{};
-        start(flyParticle(particle, piece.worldPosition(), gm().iBoard(origin).position, duration));
+        start(flyParticle(particle, piece.worldPosition() + kOverThePieces, tile, duration));
     }
 }
 
-Routine SpecialPiece::flyParticle(Template particle, Vec3 from, Vec3 to, float duration) {
+Routine SpecialPiece::flyParticle(Template particle, Vec3 from, std::optional<Vec3> to, float duration) {
     std::optional<RunningEffect> running;
     // A colour bomb's particles hold nothing up.
-    if (kind != PieceKind::SpecialFive) running.emplace(*effectCounter());
+    if (kind != PieceKind::SpecialFive && to) running.emplace(*effectCounter());
     Ref<Node> flying;
     if (particle) {
         flying = ZeltUtils::spawn(ZeltUtils::particlePoolName, particle, gm().node());
-        flying->setPosition(from + kOverThePieces);
-        moveTo(*flying, to + kOverThePieces, duration).ease(Ease::InOutSine);
+        flying->setPosition(from);
+        if (to) moveTo(*flying, *to, duration).ease(Ease::InOutSine);
     }
-    co_await seconds(duration);
+    // A colour bomb's particle that has nowhere to go is let go of at once.
+    if (to || kind != PieceKind::SpecialFive) co_await seconds(duration);
     onDestroyEffect(flying);
 }
 

@@ -1,6 +1,7 @@
 // What the pieces made by a long or crossed match share: their making, and the ways they blast the board.
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "kinds/goal_report.h"
@@ -39,7 +40,8 @@ protected:
     void doPower6Match(Cell centre) const;
 
 private:
-    Routine flyParticle(Template particle, Vec3 from, Vec3 to, float duration);
+    /// Flies a merged piece's particle to `to`, or leaves it where it is when there is no `to`.
+    Routine flyParticle(Template particle, Vec3 from, std::optional<Vec3> to, float duration);
 };
 
 /// A special that keeps its colour. It joins lines of that colour, fires when matched, and counts for colour goals.

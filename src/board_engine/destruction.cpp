@@ -66,6 +66,8 @@ Routine destroyInTimeRoutineHorizontal(Board* cell, float passes, float ends, in
         scoreIfDestructible(*cell, points);
         if (cell->holdsLollipop()) {
             cell->SplashDamage();
+            // A collected lollipop leaves its cell to the booster too, so that the row refills only once it is through.
+            if (!cell->isFilled()) cell->isFalling = true;
         } else {
             cell->destroyBoxHorizontal();
         }

@@ -136,6 +136,16 @@ TEST(TimedDestruction, TheRowBoosterTakesALollipopAndUnwrapsAWrappedOne) {
     EXPECT_EQ(wc().lollipopNeed, -1);
 }
 
+TEST(TimedDestruction, TheBoostersRowRefillsOnlyOnceItIsThroughAlsoWhereALollipopWasCollected) {
+    TestLevel level{"g y / L b"};
+    for (int x = 0; x < 2; ++x) gm().destroyInTimeHorizontal({x, 0}, 0.4F, 0.4F * static_cast<float>(x), 10);
+    level.wait(0.3F);
+    EXPECT_EQ(level.picture(), "g y / . b");
+    level.settle();
+    EXPECT_EQ(level.picture(), ". . / g y");
+    EXPECT_EQ(wc().lollipopNeed, -1);
+}
+
 TEST(TimedDestruction, ADestroyedSpecialLeavesNoGhost) {
     for (const bool refill : {false, true}) {
         TestLevel level{"@ # #", {.refill = refill}};

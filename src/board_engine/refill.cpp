@@ -100,6 +100,8 @@ bool GameManager::arrive(Board& cell, int distance, float bounceDelay) {
 Routine GameManager::appearModePieces(Board* target) {
     target->isFalling = true;
     co_await seconds(appearModeDelay);
+    // The release of the piece that was destroyed here lets go of the cell meanwhile; the new one is not yet in play.
+    target->isFalling = true;
     // Holes and portal mouths only pass pieces on, and here nothing falls.
     if (target->pnd().hasStartingPiece && !target->isFilled()) {
         PieceDefinition* kind = findVolunteer(*this, target->arrayRef);

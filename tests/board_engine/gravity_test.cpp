@@ -72,6 +72,20 @@ TEST(Gravity, AnEmptiedCellWaitsAndALongFallIsFaster) {
     EXPECT_EQ(level.picture({0, 0}), "b") << "six cells at the plain speed would take 1.5 s";
 }
 
+TEST(Gravity, APieceThatAppearsInPlaceCannotBeSwappedWhileItGrows) {
+    const auto appear = [](LevelScene& scene) { scene.gm.newPieceMode = NewPieceMethod::Appear; };
+    TestLevel level{"g r n / b b y", {.refill = true, .adjust = appear}};
+    gm().destroyInTime({0, 0}, 0, 0);
+    // It appears 0.6 s after the pass that sees the gap, and grows for 0.8 s.
+    level.wait(1);
+    ASSERT_TRUE(level.at({0, 0}).isFilled());
+    EXPECT_TRUE(level.at({0, 0}).isFalling);
+    gm().draggedFromHere({1, 0}, {0, 0});
+    EXPECT_FALSE(level.at({1, 0}).isFalling);
+    level.settle();
+    EXPECT_FALSE(level.at({0, 0}).isFalling);
+}
+
 TEST(Gravity, ACellThatCannotBeFilledDoesNotEndTheNextRefillEarly) {
     TestLevel level{":block :block . . . . / . :block b b y b", {.refill = true}};
     level.wait(2);

@@ -50,8 +50,10 @@ PossibleMove checkNeighbourMatch(Board& cell) {
     return {};
 }
 
-/// The cell that the picked piece is to trade places with. Null for a slanted line, whose hint marks one piece only.
+/// The cell that the picked piece is to trade places with. Null for a slanted line, whose hint marks one piece only,
+/// and for a line of any piece but a plain one: other kinds show only the partners of their combinations.
 Board* getPairedSuggestion(Board& picked) {
+    if (!picked.holds(PieceKind::Normal)) return findCombinationPartner(picked);
     const auto [partner, line] = checkNeighbourMatch(picked);
     return line && (line->first == TopLeft || line->first == TopRight) ? nullptr : partner;
 }

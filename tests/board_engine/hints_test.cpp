@@ -58,6 +58,16 @@ TEST(Hint, MarksBothPiecesAfterFiveSecondsAndGoesWithTheNextChange) {
     EXPECT_TRUE(gm().checkedPossibleMove);
 }
 
+TEST(Hint, MarksTheSwapPartnerOfAPlainLineOrOfACombinationOnly) {
+    for (const auto& [board, markers] : {std::pair{"y y b yc", 1U}, {"y y b y^", 1U}, {"@ y", 2U}}) {
+        TestLevel level{board, {.search = true}};
+        level.wait(5.5F);
+        ASSERT_EQ(gm().suggestObj.size(), markers) << board;
+        const Cell picked{markers == 1 ? 3 : 0, 0};
+        EXPECT_EQ(gm().suggestObj[0]->parent(), level.at(picked).piece()->thisPiece.get()) << board;
+    }
+}
+
 // No swap makes a line, but there are plenty of each colour.
 constexpr auto kDead = "b y g b y g / y g b y g b / g b y g b y / b y g b y g:shade / y g b y g b:lock";
 

@@ -55,7 +55,8 @@ TEST(Http, RefusesAServerThatNoAuthorityVouchesFor) {
     const HttpResponse answer = answerTo({server.url() + "/"});
     EXPECT_EQ(answer.status, 0);
     EXPECT_EQ(answer.body, "");
-    EXPECT_THAT(answer.error, HasSubstr("certificate"));
+    // Refused for the certificate, or for want of any authority to check it by.
+    EXPECT_THAT(answer.error, HasSubstr("cert"));
     EXPECT_EQ(server.requests().size(), 1) << "only the trusting client's request got through";
 }
 

@@ -91,8 +91,9 @@ enum class PanelKind {
     PortalB,
     PortalAA,
     PortalBB,
+    ATemplate,  ///< Where a new kind starts from; no level is built with it.
 };
-inline constexpr int kPanelKindCount = static_cast<int>(PanelKind::PortalBB) + 1;
+inline constexpr int kPanelKindCount = static_cast<int>(PanelKind::ATemplate) + 1;
 
 enum class WallKind { Blank, Wall };
 inline constexpr int kWallKindCount = static_cast<int>(WallKind::Wall) + 1;

@@ -2,6 +2,7 @@
 
 #include "board_engine/game_manager.h"
 #include "kinds/panels/boss_panel.h"
+#include "kinds/panels/cell_panel.h"
 #include "kinds/panels/chocolate_panel.h"
 #include "kinds/panels/christmas_tree_panel.h"
 #include "kinds/panels/color_jelly_panel.h"
@@ -43,7 +44,7 @@ void addKinds(GameManager& manager) {
     add<BasicPanel, EmptyPanel, BlockPanel, ShadedPanel, RockPanel, JellyPanel, FrostPanel, LockedPanel,
         EmptyNoFallingPanel, ColorJellyPanel, ChristmasTreePanel, BossPanel, ChocolatePanel, FlowerpotPanel,
         FlowerPanel, RandomMonsterPanel, SnowMonsterPanel, OctopusPanel, ConveyorRightPanel, ConveyorLeftPanel,
-        FlipSlatePanel, PortalA, PortalB, PortalAA, PortalBB>(manager);
+        FlipSlatePanel, PortalA, PortalB, PortalAA, PortalBB, APanelTemplate>(manager);
 }
 
 }  // namespace crumb

@@ -12,7 +12,7 @@ namespace {
 TEST(CellKinds, AnswerAsTheirSortDoes) {
     // Gravity, matchable, switchable, destructible, stealable, fillable, solid.
     const std::pair<const char*, const char*> cases[] = {
-        {"b b:shade b:slate b:enter b:exit", "YYYYYY-"},
+        {"b b:shade b:slate b:enter b:exit b:template", "YYYYYY-"},
         {":block :pit :pot :octopus", "-Y-YY-Y"},
         {"#", "-Y-YY--"},
         {":rock :jelly :cjelly :tree :boss :choc :flower b:slate#1", "------Y"},
@@ -66,10 +66,11 @@ TEST(CellKinds, WearDownByMatchesBesideThemOrByBlasts) {
 }
 
 TEST(CellKinds, TheTemplateLosesTwoAHit) {
-    const TestLevel level{"b"};
-    level.at({0, 0}).panel.setType(gm().panelManager->add<APanelTemplate>(PanelKind::Shaded), 3, 0);
+    const TestLevel level{"b:template3 y:template2"};
+    EXPECT_EQ(&level.at({0, 0}).pnd(), &gm().panelKind(PanelKind::ATemplate));
     level.at({0, 0}).panelHit();
-    EXPECT_EQ(level.picture(), "b:shade");
+    level.at({1, 0}).panelHit();
+    EXPECT_EQ(level.picture(), "b:template y");
 }
 
 TEST(EmptyPanel, LetsPiecesThroughOnlyToAWaitingCell) {

@@ -165,7 +165,7 @@ TEST(LevelFile, RefusesLevelsThatCannotBeSetUp) {
         {[](LevelFile& l) { l.info.typeWeight[1] = -2; }, "typeWeight: the weight -2 is negative"},
         {[](LevelFile& l) { l.normalPiece.assign(9, 1); }, "normalPiece: entry 8 is used"},
         {[](LevelFile& l) { l.layout.colorWeight[9].weights[0] = -1; }, "colorWeightString: the weight -1"},
-        {[](LevelFile& l) { l.layout.panelArray[7] = 25; }, "panelArray: kind 25 is outside"},
+        {[](LevelFile& l) { l.layout.panelArray[7] = 26; }, "panelArray: kind 26 is outside"},
         {[](LevelFile& l) { l.layout.pieceArray[7] = 17; }, "pieceArray: kind 17 is outside"},
         {[](LevelFile& l) { l.layout.multiPanelArray[8].panelArray[1] = -1; }, "multiPanelArray: kind -1 is outside"},
         {[](LevelFile& l) { l.layout.subPanelLRArray[0] = 2; }, "subPanelLRString: kind 2 is outside"},

@@ -17,7 +17,7 @@ constexpr std::array<std::string_view, kPieceKindCount> kPieceSigns{"",  "-",  "
                                                                     "L", "LL", "0", "1", "c", "o", "%", "$"};
 constexpr std::array<std::string_view, kPanelKindCount> kLayerNames{
     "",    "hole",   "block",   "shade", "rock",    "jelly", "frost", "lock",  "pit", "cjelly", "tree",  "boss", "choc",
-    "pot", "flower", "monster", "snow",  "octopus", "",      "",      "slate", "in",  "out",    "enter", "exit"};
+    "pot", "flower", "monster", "snow",  "octopus", "",      "",      "slate", "in",  "out",    "enter", "exit", "template"};
 
 using Row = std::vector<std::string>;
 

@@ -40,7 +40,8 @@ TEST(ShippedLevels, UseEveryKindAndGoalSeveralTimes) {
         const PieceKind drawn = PieceKind{kind} == PieceKind::PopOn ? PieceKind::PopOff : PieceKind{kind};
         EXPECT_GE(levelsWithACell([drawn](auto& cell) { return cell.piece == drawn; }), 3) << "piece " << kind;
     }
-    for (int kind = 0; kind < kPanelKindCount; ++kind) {
+    // The template kind is only where a new kind starts from.
+    for (int kind = 0; kind < static_cast<int>(PanelKind::ATemplate); ++kind) {
         const auto hasKind = [kind](const Recipe& recipe) {
             const LevelLayout layout = bake(recipe).layout;
             if (PanelKind{kind} == PanelKind::ConveyorRight) return std::ranges::count(layout.conveyRowArray, 1) > 0;

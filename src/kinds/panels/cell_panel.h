@@ -88,7 +88,7 @@ protected:
 /// Where a new cell kind starts from: an open cell that shows how a kind adds to the usual hit.
 class APanelTemplate : public OpenPanel {
 public:
-    explicit APanelTemplate(PanelKind panelKind) : OpenPanel(panelKind) {}
+    explicit APanelTemplate(PanelKind panelKind = PanelKind::ATemplate) : OpenPanel(panelKind) {}
 
     bool gotHit(BoardPanel& bp) override {
         // NOLINTNEXTLINE(bugprone-parent-virtual-call): the wear that CellPanel switches off.

@@ -4,6 +4,7 @@
 #include <csignal>
 
 #include "map_scene/map_test_support.h"
+#include "map_scene/shop/shop_manager.h"
 #include "platform/core/random.h"
 
 namespace crumb {
@@ -53,6 +54,17 @@ TEST(Shop, ARefillShortOfCoinsLeadsThereAndBack) {
     game.loadScene("map");
     game.script("tap OpenHeartPanel\ntap BuyButtonCallBack\ntap closeMoCoinsPanel\ntap ShopHide\nuntil PanelHeart");
     EXPECT_EQ(playerData().getHeartNum(), 1);
+}
+
+TEST(Shop, ATabsSparkleIsGoneTwoSecondsAfterItsTap) {
+    PlayedGame game;
+    openShopAt(game, "");
+    game.tap("ButtonBooster");
+    const Ref<Node> sparkle = game.the<LevelScneShopManager>().onScreenParticles.back();
+    game.wait(1.95F);
+    EXPECT_TRUE(sparkle);
+    game.wait(0.1F);
+    EXPECT_FALSE(sparkle);
 }
 
 constexpr int kRichPlayersCoins = 1'000'000'000;

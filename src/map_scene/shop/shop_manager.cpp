@@ -2,6 +2,7 @@
 
 #include "level_screen/effects/lifetimes.h"
 #include "map_scene/shop/offers.h"
+#include "platform/draw/particles.h"
 #include "platform/motion/tween.h"
 
 namespace crumb {
@@ -90,7 +91,9 @@ void LevelScneShopManager::showCoins() {
 
 void LevelScneShopManager::createEffect(Vec3 position) {
     Node& effect = effect_button.instantiate(*jian_tou->parent(), position);
-    effect.add<Lifespan>();
+    // A burst ends itself; a looping effect would go on for ever.
+    const ParticleSystem* particles = effect.get<ParticleSystem>();
+    if (particles && particles->emitter.loop) effect.add<Lifespan>();
     onScreenParticles.emplace_back(effect);
 }
 

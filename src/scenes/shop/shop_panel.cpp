@@ -1,5 +1,6 @@
 #include "scenes/shop/shop_panel.h"
 
+#include "map_scene/display/small_displays.h"
 #include "map_scene/shop/offers.h"
 #include "platform/draw/particles.h"
 #include "player_data/coin_text.h"
@@ -65,6 +66,7 @@ void buildTabSparkles(Node& node) {
                                      .speed = {20, 70},
                                      .size = {14, 28},
                                      .endScale = 0.3F});
+    node.add<EffectManager>();
 }
 
 void addTabs(Node& dialog, Shop& shop) {

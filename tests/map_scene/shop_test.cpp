@@ -5,6 +5,7 @@
 
 #include "map_scene/map_test_support.h"
 #include "map_scene/shop/shop_manager.h"
+#include "services/stubs/purchases.h"
 #include "platform/core/random.h"
 
 namespace crumb {
@@ -65,6 +66,32 @@ TEST(Shop, ATabsSparkleIsGoneTwoSecondsAfterItsTap) {
     EXPECT_TRUE(sparkle);
     game.wait(0.1F);
     EXPECT_FALSE(sparkle);
+}
+
+int litBulbs() {
+    return static_cast<int>(std::ranges::count_if(PlayedGame::the<PurchasesShowControl>().image_list,
+                                                  [](const Ref<Image>& bulb) { return bulb->color.a == 1; }));
+}
+
+TEST(Shop, TheCoinPageChasesItsLightsAndSellsNothing) {
+    PlayedGame game;
+    presetCoins(500);
+    game.loadScene("map");
+    game.tap("ShopShow");
+    game.tap("ButtonCoins");
+    for (const auto& [wait, lit] : {std::pair{0.1F, 1}, {0.6F, 4}, {0.8F, 8}, {0.2F, 1}}) {
+        game.wait(wait);
+        EXPECT_EQ(litBulbs(), lit);
+    }
+    for (int pack = 1; pack <= 5; ++pack) game.tap("Button_Coins_" + std::to_string(pack));
+    EXPECT_EQ(savedGains(), Purse{500});
+    EXPECT_FALSE(world().find("panel_loading")->activeSelf());
+
+    game.wait(0.5F);
+    game.tap("closeMoCoinsPanel");
+    game.tap("ButtonCoins");
+    game.wait(0.1F);
+    EXPECT_EQ(litBulbs(), 1);
 }
 
 constexpr int kRichPlayersCoins = 1'000'000'000;

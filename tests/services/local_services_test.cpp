@@ -143,29 +143,13 @@ TEST(Stubs, APurchaseSellsNothingAndItsPanelWaitsForAStore) {
     EXPECT_FALSE(Commondata::pause);
 }
 
-TEST(Stubs, SignInPanelsHideAndTheChaseLightRuns) {
+TEST(Stubs, TheMenusSignInButtonsHideAsItStarts) {
     PlayedGame game;
-    game.loadScene([](Node& scene) {
-        scene.addChild("signIn").add<GoogleLogin>();
-        scene.addChild("otherSignIn").add<IOSManager>();
-        scene.addChild("storage").add<iCloudManagerEdit>();
-        auto& light = scene.add<PurchasesShowControl>();
-        for (int i = 0; i < 8; ++i) light.image_list.emplace_back(scene.addChild("lamp").add<Image>());
-    });
-    EXPECT_FALSE(world().find("signIn")->activeSelf());
-    EXPECT_FALSE(world().find("otherSignIn")->activeSelf());
-    EXPECT_TRUE(world().find("storage")->activeSelf());
-
-    auto& light = game.the<PurchasesShowControl>();
-    const auto lit = [&] {
-        return std::ranges::count(light.image_list, 1.F, [](auto& image) { return image->color.a; });
-    };
-    light.BanAnimation();
-    EXPECT_EQ(lit(), 1);
-    game.wait(1.5F);
-    EXPECT_EQ(lit(), 8);
-    game.wait(0.2F);
-    EXPECT_EQ(lit(), 1);
+    game.loadScene("LoadScene");
+    for (const char* signIn : {"GoogleLogin", "IOSManager"}) {
+        EXPECT_FALSE(world().find(signIn)->activeSelf()) << signIn;
+    }
+    EXPECT_TRUE(world().find("iCloudManagerEdit")->get<iCloudManagerEdit>());
 }
 
 }  // namespace

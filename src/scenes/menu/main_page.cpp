@@ -4,6 +4,7 @@
 #include "scenes/menu/menu_scene.h"
 #include "scenes/services/more_apps_page.h"
 #include "scenes/services/promo_window.h"
+#include "services/stubs/phone_accounts.h"
 
 namespace crumb {
 namespace {
@@ -36,6 +37,14 @@ void makeLogoTicklish(Node& logo) {
         .pressedScale = 1;
 }
 
+/// The phones' own sign-in buttons, which hide themselves when the page starts: there is nothing to sign in to.
+template <class SignIn>
+void addSignIn(Node& page, std::string name) {
+    Node& button = kit::textButton(page, "Sign in", Glaze::Grey, {-150, 368}, {150, 48}, {});
+    button.name = std::move(name);
+    button.add<SignIn>();
+}
+
 }  // namespace
 
 void addMainPage(const MenuScene& scene) {
@@ -52,6 +61,8 @@ void addMainPage(const MenuScene& scene) {
     addPromoButton(page, {-144, kRowY});
     addMoreAppsPage(scene.ui, page, {144, kRowY});
     kit::iconButton(page, "close", Glaze::Pink, {208, 368}, 48, scene.on("Exit_game", &MainButton::Exit_game));
+    addSignIn<GoogleLogin>(page, "GoogleLogin");
+    addSignIn<IOSManager>(page, "IOSManager");
 }
 
 }  // namespace crumb

@@ -2,6 +2,7 @@
 
 #include "map_scene/display/small_displays.h"
 #include "scenes/pet_room/pet_room.h"
+#include "services/stubs/phone_accounts.h"
 
 namespace crumb {
 
@@ -13,6 +14,8 @@ void buildMenuScene(Node& scene) {
     auto& audio = AudioPlayer::addTo(controller, {music::kMenu});
     auto& menu = controller.add<MainButton>();
     menu.ap = audio;
+    // Where another platform's cloud storage would be edited; the save goes to the data server.
+    scene.addChild("iCloudManagerEdit").add<iCloudManagerEdit>();
 
     const MenuScene parts{ui, audio, menu, ui.addChild("playPanel"), ui.addChild("MainPanel").ordered(50)};
     addPlayPage(parts);

@@ -176,6 +176,7 @@ void dressCells(LevelScene& scene) {
     skinOf(PortalB) = make.numbered("board/cells/portal_out_", 4);
     skinOf(PortalAA) = {make.still("board/cells/hoop_in")};
     skinOf(PortalBB) = {make.still("board/cells/hoop_out")};
+    skinOf(ATemplate) = {make.still("board/template")};
 
     scene.gm.wallKind(WallKind::Wall).skin = {kAsDrawn.still("board/props/wall")};
 }

@@ -37,12 +37,15 @@ void FXToggle::setDefaultOptions() {
 
 void FXToggle::slaveClick(soundButtonType IamA) {
     if (broken_) return;
-    if (IamA == soundButtonType::FX_ON || IamA == soundButtonType::FX_OFF) {
-        audioPlayer_->enableSoundFX = IamA == soundButtonType::FX_OFF;
-    } else {
+    const bool switchesOn = IamA == soundButtonType::FX_OFF || IamA == soundButtonType::MUSIC_OFF;
+    const bool music = IamA == soundButtonType::MUSIC_ON || IamA == soundButtonType::MUSIC_OFF;
+    show(music ? soundButtonType::MUSIC_ON : soundButtonType::FX_ON, switchesOn);
+    show(music ? soundButtonType::MUSIC_OFF : soundButtonType::FX_OFF, !switchesOn);
+    if (music) {
         audioPlayer_->toggleBGM();
+    } else {
+        audioPlayer_->enableSoundFX = switchesOn;
     }
-    setDefaultOptions();
 }
 
 void FXToggle::show(soundButtonType button, bool shown) {

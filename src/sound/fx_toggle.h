@@ -24,6 +24,8 @@ public:
 
 protected:
     void onCreate() override { initMe(); }
+    /// The pause panel switches the same things, so the buttons follow whatever changed them.
+    void onUpdate() override { setDefaultOptions(); }
 
 private:
     void show(soundButtonType button, bool shown);

@@ -7,6 +7,7 @@
 #include "sound/fx_toggle.h"
 #include "support/logged.h"
 #include "support/played_game.h"
+#include "support/test_level.h"
 
 namespace crumb {
 namespace {
@@ -107,16 +108,29 @@ TEST_F(Sound, ALevelGetsTheTuneOfItsFirstKind) {
     }
 }
 
-TEST_F(Sound, TheButtonPairsSwitchThisSceneOnly) {
-    const AudioPlayer& sounds = open({music::kMap});
-    game.tap("FX Button on");
-    game.tap("Music Button on");
+TEST(SoundButtons, SwitchThisLevelOnlyAndFollowThePausePanel) {
+    TestLevel level{"b y g r"};
+    const AudioPlayer& sounds = PlayedGame::the<AudioPlayer>();
+    const auto shows = [&level](std::string_view on, std::string_view off) {
+        return level.shown(std::string{on}) && !level.shown(std::string{off});
+    };
+    level.wait(1.1F);
+    ASSERT_TRUE(sounds.bgmPlayer->isPlaying());
+    level.tap("FX Button on");
+    level.tap("Music Button on");
     EXPECT_FALSE(sounds.enableSoundFX || sounds.bgmPlayer->isPlaying());
+    EXPECT_TRUE(shows("FX Button off", "FX Button on") && shows("Music Button off", "Music Button on"));
     EXPECT_TRUE(playerData().SoundState() && playerData().MusicState());
 
-    game.tap("FX Button off");
-    game.tap("Music Button off");
-    EXPECT_TRUE(sounds.enableSoundFX && sounds.bgmPlayer->isPlaying());
+    // Closing the pause panel starts the music again, and the button says so.
+    level.tap("showPausePanel");
+    level.tap("hidePausePanel");
+    EXPECT_TRUE(sounds.bgmPlayer->isPlaying());
+    EXPECT_TRUE(shows("Music Button on", "Music Button off"));
+
+    level.tap("FX Button off");
+    EXPECT_TRUE(sounds.enableSoundFX);
+    EXPECT_TRUE(shows("FX Button on", "FX Button off"));
 }
 
 TEST_F(Sound, MissingPartsAreLoggedAndHarmless) {

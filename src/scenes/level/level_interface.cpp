@@ -71,7 +71,7 @@ void buildLevelScreen(LevelScene& scene) {
     nameGoalSkins(gum);
     buildBackground(scene.camera);
     for (const auto build :
-         {buildTopBar, buildBottomBar, buildBoosters, buildBearStatus, buildFlightPaths, buildAnnouncements,
+         {buildTopBar, buildSoundButtons, buildBottomBar, buildBoosters, buildBearStatus, buildFlightPaths, buildAnnouncements,
           buildPausePanel, buildContinuePanel, buildWinPanel, buildLosePanel, buildGiftPanel}) {
         build(scene, gum);
     }

@@ -19,6 +19,7 @@ Vec2 boosterButtonPlace(int tag);
 std::string boosterSprite(int tag);
 
 void buildTopBar(LevelScene& scene, GameUIManager& gum);
+void buildSoundButtons(LevelScene& scene, GameUIManager& gum);
 void buildBottomBar(LevelScene& scene, GameUIManager& gum);
 void buildBoosters(LevelScene& scene, GameUIManager& gum);
 void buildBearStatus(LevelScene& scene, GameUIManager& gum);

@@ -4,6 +4,7 @@
 
 #include "platform/core/log.h"
 #include "platform/scene/world.h"
+#include "player_data/game_data_manager.h"
 
 namespace crumb {
 namespace {
@@ -31,8 +32,14 @@ void FXToggle::setDefaultOptions() {
     const bool hasMusic = !audioPlayer_->bgm.empty();
     show(soundButtonType::FX_ON, audioPlayer_->enableSoundFX);
     show(soundButtonType::FX_OFF, !audioPlayer_->enableSoundFX);
-    show(soundButtonType::MUSIC_ON, hasMusic && audioPlayer_->enableMusic);
-    show(soundButtonType::MUSIC_OFF, hasMusic && !audioPlayer_->enableMusic);
+    show(soundButtonType::MUSIC_ON, hasMusic && musicIsOn());
+    show(soundButtonType::MUSIC_OFF, hasMusic && !musicIsOn());
+}
+
+bool FXToggle::musicIsOn() const {
+    // With the saved switch off the music stays silent though this scene's switch is on, and a tap starts it.
+    const bool willPlay = audioPlayer_->enableMusic && playerData().MusicState();
+    return willPlay || (audioPlayer_->bgmPlayer && audioPlayer_->bgmPlayer->isPlaying());
 }
 
 void FXToggle::slaveClick(soundButtonType IamA) {

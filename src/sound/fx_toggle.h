@@ -29,6 +29,8 @@ protected:
 
 private:
     void show(soundButtonType button, bool shown);
+    /// Playing, or about to be.
+    bool musicIsOn() const;
 
     Ref<AudioPlayer> audioPlayer_;
     std::array<Ref<Node>, kButtonNames.size()> buttons_;

@@ -133,6 +133,17 @@ TEST(SoundButtons, SwitchThisLevelOnlyAndFollowThePausePanel) {
     EXPECT_TRUE(shows("FX Button on", "FX Button off"));
 }
 
+TEST(SoundButtons, WithTheSavedMusicOffTheMusicButtonSaysSoAndStartsIt) {
+    TestLevel level{"b y g r", {.prepare = [] { playerData().ChangeMusicState(false); }}};
+    const AudioPlayer& sounds = PlayedGame::the<AudioPlayer>();
+    level.wait(1.1F);
+    EXPECT_TRUE(level.shown("Music Button off") && !level.shown("Music Button on"));
+    level.tap("Music Button off");
+    EXPECT_TRUE(sounds.bgmPlayer->isPlaying());
+    EXPECT_TRUE(level.shown("Music Button on") && !level.shown("Music Button off"));
+    EXPECT_FALSE(playerData().MusicState());
+}
+
 TEST_F(Sound, MissingPartsAreLoggedAndHarmless) {
     const Logged logged;
     game.loadScene([](Node& scene) {

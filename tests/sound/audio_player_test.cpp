@@ -7,7 +7,7 @@
 #include "sound/fx_toggle.h"
 #include "support/logged.h"
 #include "support/played_game.h"
-#include "support/test_level.h"
+#include "level_screen/screen_level.h"
 
 namespace crumb {
 namespace {
@@ -108,39 +108,64 @@ TEST_F(Sound, ALevelGetsTheTuneOfItsFirstKind) {
     }
 }
 
-TEST(SoundButtons, SwitchThisLevelOnlyAndFollowThePausePanel) {
-    TestLevel level{"b y g r"};
-    const AudioPlayer& sounds = PlayedGame::the<AudioPlayer>();
-    const auto shows = [&level](std::string_view on, std::string_view off) {
-        return level.shown(std::string{on}) && !level.shown(std::string{off});
+bool showsOnly(const PlayedGame& game, std::string_view shown, std::string_view hidden) {
+    return game.shown(std::string{shown}) && game.shown(std::string{hidden}) == nullptr;
+}
+
+TEST(SoundButtons, SwitchThisLevelOnlyAndSayWhatEveryWayOfPausingLeft) {
+    const struct {
+        const char* pause;
+        std::function<void(ScreenLevel&)> pausing;
+        const char* resume;
+        bool effectsAfter;
+    } cases[] = {
+        {"the pause button", [](ScreenLevel& game) { game.script("tap showPausePanel"); }, "tap hidePausePanel", false},
+        {"the back key", [](ScreenLevel& game) { game.back(); }, "tap hideAllGUI", false},
+        {"minimising",
+         [](ScreenLevel& game) {
+             game.setPaused(true);
+             game.setPaused(false);
+             game.step();
+         },
+         "tap hidePausePanel", false},
+        {"the panel's sound switch off and on",
+         [](ScreenLevel& game) { game.script("tap showPausePanel\ntap ToggleSoundOnClick\ntap ToggleSoundOnClick"); },
+         "tap hidePausePanel", true},
+        {"asking to leave", [](ScreenLevel& game) { game.script("tap showPausePanel\ntap ExitButton"); },
+         "tap ExitPanelClose", false},
     };
-    level.wait(1.1F);
-    ASSERT_TRUE(sounds.bgmPlayer->isPlaying());
-    level.tap("FX Button on");
-    level.tap("Music Button on");
-    EXPECT_FALSE(sounds.enableSoundFX || sounds.bgmPlayer->isPlaying());
-    EXPECT_TRUE(shows("FX Button off", "FX Button on") && shows("Music Button off", "Music Button on"));
-    EXPECT_TRUE(playerData().SoundState() && playerData().MusicState());
+    for (const auto& [pause, pausing, resume, effectsAfter] : cases) {
+        SCOPED_TRACE(pause);
+        ScreenLevel game;
+        game.open(ScreenLevel::hopeless(9));
+        const AudioPlayer& audio = sounds();
+        game.wait(1.1F);
+        ASSERT_TRUE(audio.bgmPlayer->isPlaying());
+        game.script("tap FX Button on\ntap Music Button on");
+        EXPECT_FALSE(audio.enableSoundFX || audio.bgmPlayer->isPlaying());
+        EXPECT_TRUE(showsOnly(game, "FX Button off", "FX Button on"));
+        game.script("tap Music Button off");
 
-    // Closing the pause panel starts the music again, and the button says so.
-    level.tap("showPausePanel");
-    level.tap("hidePausePanel");
-    EXPECT_TRUE(sounds.bgmPlayer->isPlaying());
-    EXPECT_TRUE(shows("Music Button on", "Music Button off"));
-
-    level.tap("FX Button off");
-    EXPECT_TRUE(sounds.enableSoundFX);
-    EXPECT_TRUE(shows("FX Button on", "FX Button off"));
+        pausing(game);
+        EXPECT_TRUE(showsOnly(game, "Music Button off", "Music Button on"));
+        game.script(resume);
+        EXPECT_TRUE(audio.bgmPlayer->isPlaying());
+        EXPECT_TRUE(showsOnly(game, "Music Button on", "Music Button off"));
+        EXPECT_EQ(audio.enableSoundFX, effectsAfter);
+        EXPECT_EQ(game.shown("FX Button on") != nullptr, effectsAfter);
+        EXPECT_TRUE(playerData().SoundState() && playerData().MusicState());
+    }
 }
 
 TEST(SoundButtons, WithTheSavedMusicOffTheMusicButtonSaysSoAndStartsIt) {
-    TestLevel level{"b y g r", {.prepare = [] { playerData().ChangeMusicState(false); }}};
-    const AudioPlayer& sounds = PlayedGame::the<AudioPlayer>();
-    level.wait(1.1F);
-    EXPECT_TRUE(level.shown("Music Button off") && !level.shown("Music Button on"));
-    level.tap("Music Button off");
-    EXPECT_TRUE(sounds.bgmPlayer->isPlaying());
-    EXPECT_TRUE(level.shown("Music Button on") && !level.shown("Music Button off"));
+    ScreenLevel game;
+    playerData().ChangeMusicState(false);
+    game.open(ScreenLevel::hopeless(9));
+    game.wait(1.1F);
+    EXPECT_TRUE(showsOnly(game, "Music Button off", "Music Button on"));
+    game.script("tap Music Button off");
+    EXPECT_TRUE(sounds().bgmPlayer->isPlaying());
+    EXPECT_TRUE(showsOnly(game, "Music Button on", "Music Button off"));
     EXPECT_FALSE(playerData().MusicState());
 }
 

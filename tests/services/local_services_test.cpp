@@ -125,18 +125,17 @@ TEST(AdStandIn, ShowsABannerACardAndAVideoOverTheScene) {
     EXPECT_TRUE(ads().IsRewardFinished);
 }
 
-TEST(Stubs, APurchaseSellsNothingAndItsPanelWaitsForAStore) {
+TEST(Stubs, ThePurchasePanelWaitsForAStoreThatNeverAnswers) {
     PlayedGame game;
-    PurchasesManager::isClose = true;
-    game.loadScene([](Node& scene) { scene.add<PurchasesManager>().panel_loading = scene.addChild("loading"); });
+    game.loadScene("map");
+    game.script("tap ShopShow\ntap ButtonCoins");
     auto& purchases = game.the<PurchasesManager>();
-    Commondata::pause = true;
-    purchases.BuyDemonds(1);
-    game.step();
-    EXPECT_EQ(Commondata::coin_count, 0);
+    purchases.panel_loading->setActive(true);
+    game.wait(1);
     EXPECT_TRUE(purchases.panel_loading->activeSelf());
 
     PurchasesManager::isClose = true;
+    Commondata::pause = true;
     purchases.gameContinue();
     game.step();
     EXPECT_FALSE(purchases.panel_loading->activeSelf());

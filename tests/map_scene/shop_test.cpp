@@ -5,8 +5,8 @@
 
 #include "map_scene/map_test_support.h"
 #include "map_scene/shop/shop_manager.h"
-#include "services/stubs/purchases.h"
 #include "platform/core/random.h"
+#include "services/stubs/purchases.h"
 
 namespace crumb {
 namespace {

@@ -1,13 +1,13 @@
 #include "sound/audio_player.h"
 
 #include "level_rules/level_file.h"
+#include "level_screen/screen_level.h"
 #include "platform/scene/camera.h"
 #include "platform/widgets/button.h"
 #include "player_data/game_data_manager.h"
 #include "sound/fx_toggle.h"
 #include "support/logged.h"
 #include "support/played_game.h"
-#include "level_screen/screen_level.h"
 
 namespace crumb {
 namespace {

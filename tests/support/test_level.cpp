@@ -16,8 +16,9 @@ constexpr std::string_view kColours = "bygrnptk";
 constexpr std::array<std::string_view, kPieceKindCount> kPieceSigns{"",  "-",  "|", "*", "@", "&", "T", "^", "!",
                                                                     "L", "LL", "0", "1", "c", "o", "%", "$"};
 constexpr std::array<std::string_view, kPanelKindCount> kLayerNames{
-    "",    "hole",   "block",   "shade", "rock",    "jelly", "frost", "lock",  "pit", "cjelly", "tree",  "boss", "choc",
-    "pot", "flower", "monster", "snow",  "octopus", "",      "",      "slate", "in",  "out",    "enter", "exit", "template"};
+    "",       "hole", "block", "shade", "rock", "jelly",  "frost",   "lock",    "pit",
+    "cjelly", "tree", "boss",  "choc",  "pot",  "flower", "monster", "snow",    "octopus",
+    "",       "",     "slate", "in",    "out",  "enter",  "exit",    "template"};
 
 using Row = std::vector<std::string>;
 

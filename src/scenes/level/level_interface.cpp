@@ -71,8 +71,8 @@ void buildLevelScreen(LevelScene& scene) {
     nameGoalSkins(gum);
     buildBackground(scene.camera);
     for (const auto build :
-         {buildTopBar, buildSoundButtons, buildBottomBar, buildBoosters, buildBearStatus, buildFlightPaths, buildAnnouncements,
-          buildPausePanel, buildContinuePanel, buildWinPanel, buildLosePanel, buildGiftPanel}) {
+         {buildTopBar, buildSoundButtons, buildBottomBar, buildBoosters, buildBearStatus, buildFlightPaths,
+          buildAnnouncements, buildPausePanel, buildContinuePanel, buildWinPanel, buildLosePanel, buildGiftPanel}) {
         build(scene, gum);
     }
 }

@@ -46,10 +46,14 @@ TEST(BalloonPiece, GivesFiveMovesOnlyWhenMatched) {
     const struct {
         const char* drawing;
         int movesLeft;
-    } cases[] = {{"b bo y b", 14}, {"b b y bo", 14}, {"b b- y b ro", 9}};
-    for (const auto& [drawing, movesLeft] : cases) {
+        Cell from{3, 0};
+    } cases[] = {{"b bo y b", 14},
+                 {"b b y bo", 14},
+                 {"b b- y b ro", 9},
+                 {". . bo . / b b y b", 9, {2, 1}}};  // turned into the line piece that the match leaves
+    for (const auto& [drawing, movesLeft, from] : cases) {
         TestLevel level{drawing, {.edit = countingFrom(5)}};
-        level.play({3, 0}, {2, 0});
+        level.play(from, {2, 0});
         EXPECT_EQ(wc().movesLeft(), movesLeft) << drawing;
     }
 }
@@ -73,10 +77,12 @@ TEST(CountDownBoom, CountsMovesAndEndsTheLevelAtZero) {
     EXPECT_EQ(level.picture(), ". . . y . . . . n .");
 }
 
-TEST(CountDownBoom, WithoutAFuseStaysAtZero) {
-    TestLevel level{"b b y b r!", {.edit = countingFrom(0)}};
+TEST(CountDownBoom, WithoutAFuseCountsOnBelowZeroAndNeverGoesOff) {
+    TestLevel level{"b b y b r! g g n g", {.edit = countingFrom(0)}};
     level.play({3, 0}, {2, 0});
-    EXPECT_EQ(countOn({4, 0}), "0");
+    EXPECT_EQ(countOn({4, 0}), "-1");
+    level.play({8, 0}, {7, 0});
+    EXPECT_EQ(countOn({4, 0}), "-2");
     EXPECT_FALSE(wc().isGameOver);
 }
 

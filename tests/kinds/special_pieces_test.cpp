@@ -132,11 +132,20 @@ TEST(ColourBomb, IsUsedUpWhenItsPartnerMakesALineUnderIt) {
     EXPECT_EQ(level.picture(), ". . . / r . r / n y n");
 }
 
-TEST(ColourBomb, DoesNotSwallowAPrizeThatFallsIntoItsPlace) {
-    TestLevel level{"L / @"};
-    level.at({0, 0}).destroyBox();
-    level.settle();
-    EXPECT_EQ(level.picture(), ". / L");
+TEST(ColourBomb, SwallowsWhatFallsIntoItsPlaceButAPrize) {
+    const struct {
+        const char* before;
+        const char* after;
+    } cases[] = {
+        {"b / @", ". / ."}, {"b- / @", ". / ."}, {"@ / @", ". / ."}, {"$ / @", ". / ."},
+        {"L / @", ". / L"}, {"T / @", ". / T"},
+    };
+    for (const auto& [before, after] : cases) {
+        TestLevel level{before};
+        level.at({0, 0}).destroyBox();
+        level.settle();
+        EXPECT_EQ(level.picture(), after) << before;
+    }
 }
 
 TEST(Specials, CombineOnlyWithWhatTheyKnow) {

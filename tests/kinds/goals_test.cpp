@@ -21,8 +21,9 @@ void PrintTo(const GoalCase& goal, std::ostream* out) {
 const GoalCase kGoals[] = {
     {"Colour", "b% b1 y b", {3, 0}, {2, 0}, ". . . y",
      [](LevelTarget& t) { t.isGetTypesGame = true; t.numToGet[0] = 3; }, 2},
+    // The line piece counted when it was made, and so not again when it fires.
     {"ColourByColourBomb", "@ g r g- :block g", {0, 0}, {1, 0}, ". . . . :block .",
-     [](LevelTarget& t) { t.isGetTypesGame = true; t.numToGet[2] = 3; }, 3},
+     [](LevelTarget& t) { t.isGetTypesGame = true; t.numToGet[2] = 2; }, 2},
     {"RoamingMonster", "r:monster3 r:monster2 :block :block / b b y b", {3, 0}, {2, 0},
      "r:monster2 . :block :block / r . . y",
      [](LevelTarget& t) { t.isRandomMonsterGame = true; t.randomMonsterNeed = 1; }, 1},

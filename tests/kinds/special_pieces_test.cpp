@@ -81,6 +81,32 @@ TEST(Specials, AnEffectThatOutlivesAContinueDoesNotCancelTheNextOne) {
     EXPECT_EQ(counter.count(), 0);
 }
 
+TEST(Specials, ThatKeepTheirColourCountForItOnceAsThePieceTheyWereMadeFrom) {
+    const auto collectGreen = [](LevelFile& file) {
+        file.target.isGetTypesGame = true;
+        file.target.numToGet[2] = 20;
+    };
+    const struct {
+        const char* drawing;
+        Cell from, special;
+        int made;
+    } cases[] = {
+        {". . g . / g g y g", {2, 1}, {2, 0}, 4},
+        {". . g / . . g / g g y / . . g", {2, 0}, {2, 1}, 5},
+    };
+    for (const auto& [drawing, from, special, made] : cases) {
+        TestLevel level{drawing, {.edit = collectGreen, .adjust = holdPiecesUp}};
+        level.play(from, special);
+        ASSERT_TRUE(level.at(special).isFilled() && !level.at(special).holds(PieceKind::Normal)) << drawing;
+        EXPECT_EQ(gm().matchCount[2], made) << drawing;
+        EXPECT_EQ(screen().typeCurrentCount, made);
+        level.at(special).destroyBox();
+        level.settle();
+        EXPECT_EQ(gm().matchCount[2], made) << drawing << ": not again when it fires";
+        EXPECT_EQ(screen().typeCurrentCount, made);
+    }
+}
+
 TEST(LinePiece, SweepEndsAtASilverCoin) {
     TestLevel level{"b b y b- g $ r"};
     level.swap({2, 0}, {3, 0});

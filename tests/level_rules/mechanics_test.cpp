@@ -111,11 +111,16 @@ TEST(FlipSlate, TurnsAfterEveryThirdMove) {
 
 TEST(RoamingMonster, RestsTwoMovesWhenHurtThenHealsAndLeavesWhatItStoodOn) {
     TestLevel level{"# b:shade:monster3 y / # :block :block"};
+    std::vector<PanelInfo>& stack = level.at({1, 1}).panel.pi;
+    stack.front().durability = 1;
     level.at({1, 1}).panelHit();
     passAMove(level, 2);
     EXPECT_EQ(level.picture({1, 1}), "b:shade:monster2");
     passAMove(level);
     EXPECT_EQ(level.picture(), "# b:shade y:monster3 / # :block :block");
+    ASSERT_EQ(stack.size(), 3);
+    EXPECT_EQ(stack.front().pnd->kind, PanelKind::Basic);
+    EXPECT_EQ(stack.front().durability, 2) << "the bottom layer gets its durability again";
     EXPECT_TRUE(level.at({1, 1}).panel.is(PanelKind::Shaded));
 }
 

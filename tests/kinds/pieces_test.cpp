@@ -155,6 +155,16 @@ TEST(MoveUpMonster, ClimbsARowAMoveUnlessAnotherIsAbove) {
     EXPECT_EQ(level.picture(), "n g^ n^ . . . . / g^ y p . . . . / p r^ r . . . y");
 }
 
+TEST(MoveUpMonster, ItsClimbActsOnItsCellWhateverStandsThereByThen) {
+    TestLevel level{"y . . / b* r g / g^ y n"};
+    gm().pieceKind(PieceKind::MoveUpMonster).onPlayerMove(level.at({0, 0}));
+    level.at({0, 0}).convertToSpecialNoDestroy(gm().pieceKind(PieceKind::Horizontal), 0);
+    level.wait(1);
+    level.settle();
+    EXPECT_EQ(level.picture(), ". . . / . . . / . . .") << "the bomb and the line piece have combined";
+    EXPECT_EQ(gm().moves, 0);
+}
+
 TEST(MoveUpMonster, AppearsInPlaceOfAPieceButNeverOfALollipop) {
     TestLevel level{"g L y LL g / b r b r b", {.edit = [](LevelFile& file) {
                         file.target.isUpMonsterGame = true;

@@ -1,4 +1,6 @@
 // How specials are made, and how they get on with the other things on a board.
+#include <gmock/gmock.h>
+
 #include "kind_test_support.h"
 
 namespace crumb {
@@ -105,6 +107,14 @@ TEST(Specials, ThatKeepTheirColourCountForItOnceAsThePieceTheyWereMadeFrom) {
         EXPECT_EQ(gm().matchCount[2], made) << drawing << ": not again when it fires";
         EXPECT_EQ(screen().typeCurrentCount, made);
     }
+}
+
+TEST(LinePiece, ShowsItsMakingOnItsOwnCellThoughAnotherIsMadeAtOnce) {
+    TestLevel level{"g g y g / y y g y", {.adjust = holdPiecesUp}};
+    const EffectLog log;
+    level.play({2, 1}, {2, 0});
+    ASSERT_EQ(level.picture(), ". . g| . / . . y| .");
+    EXPECT_THAT(log.cells(animType::HECHENG), testing::UnorderedElementsAre(Cell{2, 0}, Cell{2, 1}));
 }
 
 TEST(LinePiece, SweepEndsAtASilverCoin) {

@@ -29,6 +29,27 @@ TEST(Conveyor, CarriesPiecesAndLayersAcrossGapsAndRoundTheEnd) {
               "# r b y:shade g :rock2 # / # :block :block :block :block :block # / # y g # r b # / # # # p # # #");
 }
 
+TEST(Conveyor, LandsItsLoadsAndDropsItsCopiesBeforeTheCellsChangeHands) {
+    TestLevel level{"# b y g # >>"};
+    const Node& blue = *level.at({1, 0}).piece()->thisPiece;
+    const Node& green = *level.at({3, 0}).piece()->thisPiece;
+    const Vec2 first{blue.position()};
+    const auto objects = [&] { return blue.parent()->children().size(); };
+    const size_t resting = objects();
+    gm().playerMadeAMove();
+    level.waitFor("the ride", [&] { return Vec2{blue.position()} != first; });
+
+    level.wait(1.43F);
+    EXPECT_NE(Vec2{green.position()}, first);
+    EXPECT_EQ(objects(), resting + 1) << "the green piece's copy comes in round the end";
+    level.wait(0.1F);
+    EXPECT_EQ(Vec2{green.position()}, first) << "landed at 1.5 s";
+    EXPECT_EQ(objects(), resting);
+    EXPECT_EQ(level.picture(), "# b y g #") << "the cells change hands at 1.6 s";
+    level.wait(0.15F);
+    EXPECT_EQ(level.picture(), "# g b y #");
+}
+
 TEST(Conveyor, ListedThingsAreFoundWhereTheyWent) {
     TestLevel level{"# b:shade g:monster3 T y% # >>", {.edit = [](LevelFile& file) {
                         file.target.isClearShadedGame = true;

@@ -116,6 +116,15 @@ TEST(PopPiece, IsOnAfterOddMovesAndMatchesAsItComesOn) {
     EXPECT_EQ(level.picture(), "y0 g . . .");
 }
 
+TEST(FlipSlate, ShowsItsSideFromTheFirstFrameAndItsStateWheneverItsObjectIsMadeAgain) {
+    TestLevel level{"y:slate g b:slate#1", {.settle = false}};
+    EXPECT_EQ(wc().FlipSlatePanelAnim[1]->current(), "LAN 1") << "a slate's one skin cannot know its side";
+    level.settle();
+    passAMove(level);
+    level.at({0, 0}).panel.createPanels();
+    EXPECT_EQ(wc().FlipSlatePanelAnim[0]->current(), "HUANG");
+}
+
 TEST(FlipSlate, TurnsAfterEveryThirdMove) {
     TestLevel level{"y:slate g b b:slate#1 b"};
     for (const char* clip : {"HUANG", "HONG"}) {

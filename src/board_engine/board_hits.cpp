@@ -72,7 +72,7 @@ void Board::convertToSpecial(PieceDefinition& pd) {
 
 void Board::convertToSpecial(PieceDefinition& pd, int newSlotNum) {
     if (isFilled()) this->pd()->performPower(arrayRef);
-    // Not the waiting form, which only the cells that a match uses up get: a balloon turned into a special pays nothing.
+    // Not the waiting form, which only cells that a match uses up get: a balloon made into a special pays nothing.
     piece_->destroy();
     piece_->slotNum = newSlotNum;
     piece_->specialMe(pd);

@@ -173,8 +173,8 @@ TEST(ColourBomb, SwallowsWhatFallsIntoItsPlaceButAPrize) {
         const char* before;
         const char* after;
     } cases[] = {
-        {"b / @", ". / ."}, {"b- / @", ". / ."}, {"@ / @", ". / ."}, {"$ / @", ". / ."},
-        {"L / @", ". / L"}, {"T / @", ". / T"},
+        {"b / @", ". / ."}, {"b- / @", ". / ."}, {"@ / @", ". / ."},
+        {"$ / @", ". / ."}, {"L / @", ". / L"},  {"T / @", ". / T"},
     };
     for (const auto& [before, after] : cases) {
         TestLevel level{before};

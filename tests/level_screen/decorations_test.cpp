@@ -101,7 +101,8 @@ TEST(ScreenAnchor, InsetsCountInwardsFromTheChosenCorner) {
 
 TEST(ScreenAnchor, ThroughALensKeepsToItsOwnCamera) {
     PlayedGame game;
-    game.loadScene([](Node& scene) { scene.addChild("camera").at(10, 20).add<Camera>(Layer::Main, 5.F).lens.emplace(); });
+    game.loadScene(
+        [](Node& scene) { scene.addChild("camera").at(10, 20).add<Camera>(Layer::Main, 5.F).lens.emplace(); });
     const Logged log;
     Node& camera = world().scene().addChild("its own").at(-3, 0);
     auto& anchor = world().scene().addChild("pinned").add<AnchorMultiResolution>();

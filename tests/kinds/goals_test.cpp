@@ -80,5 +80,27 @@ TEST_P(KindGoal, IsCountedByItsRule) {
     EXPECT_TRUE(level.shown("enough")) << "the goal's slot is ticked";
 }
 
+TEST(Goals, ALayerOnAnotherFliesUpToItsCounterWhenItGoes) {
+    const struct {
+        const char* drawing;
+        void (*ask)(LevelTarget&);
+    } cases[] = {
+        {":shade:choc", [](LevelTarget& t) { t.isCollectChocolate = true, t.chocolateNeed = 1; }},
+        {":shade:tree", [](LevelTarget& t) { t.isChristmasTreeGame = true, t.christmasTreeRequiredNeed = 1; }},
+        {":shade:cjelly", [](LevelTarget& t) { t.isColorJellyGame = true, t.needColorJelly = 1; }},
+    };
+    for (const auto& [drawing, ask] : cases) {
+        const auto edit = [ask](LevelFile& file) {
+            file.target.isScoreGame = false;
+            ask(file.target);
+        };
+        TestLevel level{drawing, {.edit = edit}};
+        level.at({0, 0}).panelHit();
+        level.wait(1.5F);
+        EXPECT_EQ(level.picture(), ":shade") << drawing;
+        EXPECT_TRUE(level.shown("enough")) << drawing << ": its counter has been reached";
+    }
+}
+
 }  // namespace
 }  // namespace crumb

@@ -72,8 +72,8 @@ void Board::convertToSpecial(PieceDefinition& pd) {
 
 void Board::convertToSpecial(PieceDefinition& pd, int newSlotNum) {
     if (isFilled()) this->pd()->performPower(arrayRef);
-    // It is part of the match like the rest of the line, and a balloon pays only for a match.
-    piece_->destroy(0);
+    // Not the waiting form, which only cells that a match uses up get: a balloon made into a special pays nothing.
+    piece_->destroy();
     piece_->slotNum = newSlotNum;
     piece_->specialMe(pd);
 }

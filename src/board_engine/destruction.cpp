@@ -113,7 +113,9 @@ void GameManager::destroyInTime(Cell cell, float delay, int mScore) {
 void GameManager::destroyInTime(Cell cell, float delay, int mScore, Vec3 flyupPos) {
     Board& target = iBoard(cell);
     for (const int slot : slotList) {
-        if (slot == target.piece()->slotNum) PieceFlyup(GoalKind::Colour, flyupPos, slot, delay);
+        if (slot == target.piece()->slotNum && target.pd()->countedByColour) {
+            PieceFlyup(GoalKind::Colour, flyupPos, slot, delay);
+        }
     }
     start(destroyInTimeRoutine(&target, 0, mScore, true, RunningEffect{errands_}));
 }

@@ -55,7 +55,7 @@ void GamePiece::destroyWith(Report report) {
     if (!pd_) return;
     PieceDefinition& kind = *pd_;
     if (!kind.isSpecial) {
-        ++gm().matchCount.at(static_cast<size_t>(slotNum));
+        if (kind.countedByColour) ++gm().matchCount.at(static_cast<size_t>(slotNum));
         if (ZeltUtils::isPooling() && thisPiece) {
             thisPiece->cancelTweens();
             thisPiece->setActive(false);

@@ -86,6 +86,8 @@ public:
     const PieceKind kind;
     bool createdByMatch = true;  ///< The match scan offers shapes to this kind.
     bool isSpecial = false;      ///< Never part of a line, and not counted by colour.
+    /// Off for a special that joins lines of its colour: it was counted as the piece that it was made from.
+    bool countedByColour = true;
     bool isDestructible = true;
     bool allowGravity = true;
     bool landslideEffect = false;   ///< Slides diagonally even when nothing blocks the way down.

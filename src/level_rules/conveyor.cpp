@@ -11,6 +11,7 @@ namespace {
 
 constexpr float kSettlePollSeconds = 0.2F;
 constexpr float kSlideSeconds = 1.3F;
+constexpr float kLandSeconds = 1.5F;  ///< The loads are on their new cells, and the copies that came in go.
 constexpr float kExchangeSeconds = 1.6F;
 constexpr float kAftermathSeconds = 0.1F;
 
@@ -84,7 +85,7 @@ void MovePanel(Node& object, const Template* skin, const Ride& ride) {
     copy.alpha = 0;
     moveTo(copy, placeOf(object, ride, to), kSlideSeconds);
     fadeTo(copy, 1, kSlideSeconds);
-    copy.destroyAfter(kExchangeSeconds);
+    copy.destroyAfter(kLandSeconds);
 }
 
 /// Visits the objects of a cell's layers and of its piece, each with the template that it was made from.
@@ -110,16 +111,19 @@ std::vector<CellContent> CopyBoard(const std::vector<Ride>& rides) {
     return loads;
 }
 
-void arrive(const std::vector<Ride>& rides) {
-    std::vector<CellContent> loads = CopyBoard(rides);
-    for (size_t i = 0; i < rides.size(); ++i) rides[i].to->SetBoard(std::move(loads[i]));
+void land(const std::vector<Ride>& rides) {
     for (const Ride& ride : rides) {
-        forEachObject(*ride.to, [&](Node& object, const Template* /*skin*/) {
+        forEachObject(*ride.from, [&](Node& object, const Template* /*skin*/) {
             object.setPosition(placeOf(object, ride, ride.to->arrayRef.x));
             object.alpha = 1;
         });
-        ride.to->isFalling = false;
     }
+}
+
+void arrive(const std::vector<Ride>& rides) {
+    std::vector<CellContent> loads = CopyBoard(rides);
+    for (size_t i = 0; i < rides.size(); ++i) rides[i].to->SetBoard(std::move(loads[i]));
+    for (const Ride& ride : rides) ride.to->isFalling = false;
 }
 
 /// Pieces keep their identity on a conveyor, but a listed layer is now found on another cell.
@@ -154,7 +158,9 @@ Routine WinningConditions::ConveyorPanelMove() {
     conveying_ = true;
     const std::vector<Ride> rides = planRides(*gm, bl->conveyRowArray);
     std::ranges::for_each(rides, ConveyPanel);
-    co_await seconds(kExchangeSeconds);
+    co_await seconds(kLandSeconds);
+    land(rides);
+    co_await seconds(kExchangeSeconds - kLandSeconds);
     followLayers(*this, rides);
     arrive(rides);
     conveying_ = false;

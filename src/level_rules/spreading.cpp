@@ -130,8 +130,9 @@ void WinningConditions::moveMonster(BoardPanel& monster) {
 void WinningConditions::RandomMonsterMove0(Board& target, Board& board) {
     target.panel.addType(&gm->panelKind(PanelKind::RandomMonster), board.panel.durability());
     board.panel.setType(gm->panelKind(PanelKind::Basic), 0, 0);
-    // Adding nothing to the bottom layer sorts the stack, so that what the monster stood on is the top again.
-    board.panel.addType(board.panel.pi.front().pnd, 0);
+    // What the monster stood on is the top again, and as strong again as it was: the monster leaves its mark.
+    const PanelInfo stoodOn = board.panel.pi.front();
+    board.panel.addType(stoodOn.pnd, stoodOn.durability);
 
     sounds().randomMonster_move.play();
     if (Node* figure = target.panel.frontPanel()) {

@@ -21,8 +21,9 @@ void PrintTo(const GoalCase& goal, std::ostream* out) {
 const GoalCase kGoals[] = {
     {"Colour", "b% b1 y b", {3, 0}, {2, 0}, ". . . y",
      [](LevelTarget& t) { t.isGetTypesGame = true; t.numToGet[0] = 3; }, 2},
+    // The line piece counted when it was made, and so not again when it fires.
     {"ColourByColourBomb", "@ g r g- :block g", {0, 0}, {1, 0}, ". . . . :block .",
-     [](LevelTarget& t) { t.isGetTypesGame = true; t.numToGet[2] = 3; }, 3},
+     [](LevelTarget& t) { t.isGetTypesGame = true; t.numToGet[2] = 2; }, 2},
     {"RoamingMonster", "r:monster3 r:monster2 :block :block / b b y b", {3, 0}, {2, 0},
      "r:monster2 . :block :block / r . . y",
      [](LevelTarget& t) { t.isRandomMonsterGame = true; t.randomMonsterNeed = 1; }, 1},
@@ -77,6 +78,28 @@ TEST_P(KindGoal, IsCountedByItsRule) {
     EXPECT_EQ(screen().typeCurrentCount, goal.starSteps);
     EXPECT_TRUE(wc().isPlayerWon());
     EXPECT_TRUE(level.shown("enough")) << "the goal's slot is ticked";
+}
+
+TEST(Goals, ALayerOnAnotherFliesUpToItsCounterWhenItGoes) {
+    const struct {
+        const char* drawing;
+        void (*ask)(LevelTarget&);
+    } cases[] = {
+        {":shade:choc", [](LevelTarget& t) { t.isCollectChocolate = true, t.chocolateNeed = 1; }},
+        {":shade:tree", [](LevelTarget& t) { t.isChristmasTreeGame = true, t.christmasTreeRequiredNeed = 1; }},
+        {":shade:cjelly", [](LevelTarget& t) { t.isColorJellyGame = true, t.needColorJelly = 1; }},
+    };
+    for (const auto& [drawing, ask] : cases) {
+        const auto edit = [ask](LevelFile& file) {
+            file.target.isScoreGame = false;
+            ask(file.target);
+        };
+        TestLevel level{drawing, {.edit = edit}};
+        level.at({0, 0}).panelHit();
+        level.wait(1.5F);
+        EXPECT_EQ(level.picture(), ":shade") << drawing;
+        EXPECT_TRUE(level.shown("enough")) << drawing << ": its counter has been reached";
+    }
 }
 
 }  // namespace

@@ -29,6 +29,14 @@ public:
 
     double age() const { return gameTime().now - since_; }
     int count(animType type) const { return static_cast<int>(std::ranges::count(entries_, type, &Entry::type)); }
+    /// Where the effects of a type were shown, in order.
+    std::vector<Cell> cells(animType type) const {
+        std::vector<Cell> shownAt;
+        for (const Entry& entry : entries_) {
+            if (entry.type == type) shownAt.push_back(entry.cell);
+        }
+        return shownAt;
+    }
     /// When a piece was first destroyed on the cell; -1 if none was.
     double destroyedAt(Cell cell) const {
         for (const Entry& entry : entries_) {

@@ -46,10 +46,14 @@ TEST(BalloonPiece, GivesFiveMovesOnlyWhenMatched) {
     const struct {
         const char* drawing;
         int movesLeft;
-    } cases[] = {{"b bo y b", 14}, {"b b y bo", 14}, {"b b- y b ro", 9}};
-    for (const auto& [drawing, movesLeft] : cases) {
+        Cell from{3, 0};
+    } cases[] = {{"b bo y b", 14},
+                 {"b b y bo", 14},
+                 {"b b- y b ro", 9},
+                 {". . bo . / b b y b", 9, {2, 1}}};  // turned into the line piece that the match leaves
+    for (const auto& [drawing, movesLeft, from] : cases) {
         TestLevel level{drawing, {.edit = countingFrom(5)}};
-        level.play({3, 0}, {2, 0});
+        level.play(from, {2, 0});
         EXPECT_EQ(wc().movesLeft(), movesLeft) << drawing;
     }
 }
@@ -73,10 +77,12 @@ TEST(CountDownBoom, CountsMovesAndEndsTheLevelAtZero) {
     EXPECT_EQ(level.picture(), ". . . y . . . . n .");
 }
 
-TEST(CountDownBoom, WithoutAFuseStaysAtZero) {
-    TestLevel level{"b b y b r!", {.edit = countingFrom(0)}};
+TEST(CountDownBoom, WithoutAFuseCountsOnBelowZeroAndNeverGoesOff) {
+    TestLevel level{"b b y b r! g g n g", {.edit = countingFrom(0)}};
     level.play({3, 0}, {2, 0});
-    EXPECT_EQ(countOn({4, 0}), "0");
+    EXPECT_EQ(countOn({4, 0}), "-1");
+    level.play({8, 0}, {7, 0});
+    EXPECT_EQ(countOn({4, 0}), "-2");
     EXPECT_FALSE(wc().isGameOver);
 }
 
@@ -147,6 +153,16 @@ TEST(MoveUpMonster, ClimbsARowAMoveUnlessAnotherIsAbove) {
     TestLevel level{"n y n^ . . . . / p g^ p . . . . / g^ r^ r b b y b"};
     level.play({6, 0}, {5, 0});
     EXPECT_EQ(level.picture(), "n g^ n^ . . . . / g^ y p . . . . / p r^ r . . . y");
+}
+
+TEST(MoveUpMonster, ItsClimbActsOnItsCellWhateverStandsThereByThen) {
+    TestLevel level{"y . . / b* r g / g^ y n"};
+    gm().pieceKind(PieceKind::MoveUpMonster).onPlayerMove(level.at({0, 0}));
+    level.at({0, 0}).convertToSpecialNoDestroy(gm().pieceKind(PieceKind::Horizontal), 0);
+    level.wait(1);
+    level.settle();
+    EXPECT_EQ(level.picture(), ". . . / . . . / . . .") << "the bomb and the line piece have combined";
+    EXPECT_EQ(gm().moves, 0);
 }
 
 TEST(MoveUpMonster, AppearsInPlaceOfAPieceButNeverOfALollipop) {

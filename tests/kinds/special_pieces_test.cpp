@@ -1,4 +1,6 @@
 // How specials are made, and how they get on with the other things on a board.
+#include <gmock/gmock.h>
+
 #include "kind_test_support.h"
 
 namespace crumb {
@@ -81,6 +83,40 @@ TEST(Specials, AnEffectThatOutlivesAContinueDoesNotCancelTheNextOne) {
     EXPECT_EQ(counter.count(), 0);
 }
 
+TEST(Specials, ThatKeepTheirColourCountForItOnceAsThePieceTheyWereMadeFrom) {
+    const auto collectGreen = [](LevelFile& file) {
+        file.target.isGetTypesGame = true;
+        file.target.numToGet[2] = 20;
+    };
+    const struct {
+        const char* drawing;
+        Cell from, special;
+        int made;
+    } cases[] = {
+        {". . g . / g g y g", {2, 1}, {2, 0}, 4},
+        {". . g / . . g / g g y / . . g", {2, 0}, {2, 1}, 5},
+    };
+    for (const auto& [drawing, from, special, made] : cases) {
+        TestLevel level{drawing, {.edit = collectGreen, .adjust = holdPiecesUp}};
+        level.play(from, special);
+        ASSERT_TRUE(level.at(special).isFilled() && !level.at(special).holds(PieceKind::Normal)) << drawing;
+        EXPECT_EQ(gm().matchCount[2], made) << drawing;
+        EXPECT_EQ(screen().typeCurrentCount, made);
+        level.at(special).destroyBox();
+        level.settle();
+        EXPECT_EQ(gm().matchCount[2], made) << drawing << ": not again when it fires";
+        EXPECT_EQ(screen().typeCurrentCount, made);
+    }
+}
+
+TEST(LinePiece, ShowsItsMakingOnItsOwnCellThoughAnotherIsMadeAtOnce) {
+    TestLevel level{"g g y g / y y g y", {.adjust = holdPiecesUp}};
+    const EffectLog log;
+    level.play({2, 1}, {2, 0});
+    ASSERT_EQ(level.picture(), ". . g| . / . . y| .");
+    EXPECT_THAT(log.cells(animType::HECHENG), testing::UnorderedElementsAre(Cell{2, 0}, Cell{2, 1}));
+}
+
 TEST(LinePiece, SweepEndsAtASilverCoin) {
     TestLevel level{"b b y b- g $ r"};
     level.swap({2, 0}, {3, 0});
@@ -132,11 +168,20 @@ TEST(ColourBomb, IsUsedUpWhenItsPartnerMakesALineUnderIt) {
     EXPECT_EQ(level.picture(), ". . . / r . r / n y n");
 }
 
-TEST(ColourBomb, DoesNotSwallowAPrizeThatFallsIntoItsPlace) {
-    TestLevel level{"L / @"};
-    level.at({0, 0}).destroyBox();
-    level.settle();
-    EXPECT_EQ(level.picture(), ". / L");
+TEST(ColourBomb, SwallowsWhatFallsIntoItsPlaceButAPrize) {
+    const struct {
+        const char* before;
+        const char* after;
+    } cases[] = {
+        {"b / @", ". / ."}, {"b- / @", ". / ."}, {"@ / @", ". / ."},
+        {"$ / @", ". / ."}, {"L / @", ". / L"},  {"T / @", ". / T"},
+    };
+    for (const auto& [before, after] : cases) {
+        TestLevel level{before};
+        level.at({0, 0}).destroyBox();
+        level.settle();
+        EXPECT_EQ(level.picture(), after) << before;
+    }
 }
 
 TEST(Specials, CombineOnlyWithWhatTheyKnow) {

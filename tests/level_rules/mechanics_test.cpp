@@ -29,6 +29,27 @@ TEST(Conveyor, CarriesPiecesAndLayersAcrossGapsAndRoundTheEnd) {
               "# r b y:shade g :rock2 # / # :block :block :block :block :block # / # y g # r b # / # # # p # # #");
 }
 
+TEST(Conveyor, LandsItsLoadsAndDropsItsCopiesBeforeTheCellsChangeHands) {
+    TestLevel level{"# b y g # >>"};
+    const Node& blue = *level.at({1, 0}).piece()->thisPiece;
+    const Node& green = *level.at({3, 0}).piece()->thisPiece;
+    const Vec2 first{blue.position()};
+    const auto objects = [&] { return blue.parent()->children().size(); };
+    const size_t resting = objects();
+    gm().playerMadeAMove();
+    level.waitFor("the ride", [&] { return Vec2{blue.position()} != first; });
+
+    level.wait(1.43F);
+    EXPECT_NE(Vec2{green.position()}, first);
+    EXPECT_EQ(objects(), resting + 1) << "the green piece's copy comes in round the end";
+    level.wait(0.1F);
+    EXPECT_EQ(Vec2{green.position()}, first) << "landed at 1.5 s";
+    EXPECT_EQ(objects(), resting);
+    EXPECT_EQ(level.picture(), "# b y g #") << "the cells change hands at 1.6 s";
+    level.wait(0.15F);
+    EXPECT_EQ(level.picture(), "# g b y #");
+}
+
 TEST(Conveyor, ListedThingsAreFoundWhereTheyWent) {
     TestLevel level{"# b:shade g:monster3 T y% # >>", {.edit = [](LevelFile& file) {
                         file.target.isClearShadedGame = true;
@@ -95,6 +116,15 @@ TEST(PopPiece, IsOnAfterOddMovesAndMatchesAsItComesOn) {
     EXPECT_EQ(level.picture(), "y0 g . . .");
 }
 
+TEST(FlipSlate, ShowsItsSideFromTheFirstFrameAndItsStateWheneverItsObjectIsMadeAgain) {
+    TestLevel level{"y:slate g b:slate#1", {.settle = false}};
+    EXPECT_EQ(wc().FlipSlatePanelAnim[1]->current(), "LAN 1") << "a slate's one skin cannot know its side";
+    level.settle();
+    passAMove(level);
+    level.at({0, 0}).panel.createPanels();
+    EXPECT_EQ(wc().FlipSlatePanelAnim[0]->current(), "HUANG");
+}
+
 TEST(FlipSlate, TurnsAfterEveryThirdMove) {
     TestLevel level{"y:slate g b b:slate#1 b"};
     for (const char* clip : {"HUANG", "HONG"}) {
@@ -111,11 +141,16 @@ TEST(FlipSlate, TurnsAfterEveryThirdMove) {
 
 TEST(RoamingMonster, RestsTwoMovesWhenHurtThenHealsAndLeavesWhatItStoodOn) {
     TestLevel level{"# b:shade:monster3 y / # :block :block"};
+    std::vector<PanelInfo>& stack = level.at({1, 1}).panel.pi;
+    stack.front().durability = 1;
     level.at({1, 1}).panelHit();
     passAMove(level, 2);
     EXPECT_EQ(level.picture({1, 1}), "b:shade:monster2");
     passAMove(level);
     EXPECT_EQ(level.picture(), "# b:shade y:monster3 / # :block :block");
+    ASSERT_EQ(stack.size(), 3);
+    EXPECT_EQ(stack.front().pnd->kind, PanelKind::Basic);
+    EXPECT_EQ(stack.front().durability, 2) << "the bottom layer gets its durability again";
     EXPECT_TRUE(level.at({1, 1}).panel.is(PanelKind::Shaded));
 }
 

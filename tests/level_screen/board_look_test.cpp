@@ -183,6 +183,17 @@ TEST_F(BoardLook, TheBearRecoversFromHitsUntilHisLifeIsGone) {
     game.wait(1.2F);
     EXPECT_EQ(bear.BearState(), 0);
 
+    // A hit that comes in the very pass in which an attack ends is not lost: it may be his last.
+    const Animator& animator = *bear.node().getInChildren<Animator>();
+    bear.AnimationStateMachine(BearAnimationState::ATTACK);
+    game.waitFor("the attack's end",
+                 [&] { return animator.getInteger("anim_tag") == 1 && animator.normalizedTime() >= 0.68F; });
+    bear.AnimationStateMachine(BearAnimationState::HIT);
+    game.wait(0.15F);
+    EXPECT_EQ(animator.getInteger("anim_tag"), 2);
+    game.wait(1.5F);
+    EXPECT_EQ(bear.BearState(), 0);
+
     gm().matchCount[0] = 50;
     game.waitFor("the goal", [] { return wc().collectedAll; });
     bear.AnimationStateMachine(BearAnimationState::HIT);

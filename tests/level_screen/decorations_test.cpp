@@ -6,6 +6,7 @@
 #include "platform/draw/painter.h"
 #include "platform/scene/camera.h"
 #include "scenes/kit/goal_icons.h"
+#include "support/logged.h"
 #include "support/played_game.h"
 
 namespace crumb {
@@ -96,6 +97,22 @@ TEST(ScreenAnchor, InsetsCountInwardsFromTheChosenCorner) {
         EXPECT_NEAR(anchor.node().position().x, 11 + fromCamera.x, 1e-4);
         EXPECT_NEAR(anchor.node().position().y, 20 + fromCamera.y, 1e-4);
     }
+}
+
+TEST(ScreenAnchor, ThroughALensKeepsToItsOwnCamera) {
+    PlayedGame game;
+    game.loadScene(
+        [](Node& scene) { scene.addChild("camera").at(10, 20).add<Camera>(Layer::Main, 5.F).lens.emplace(); });
+    const Logged log;
+    Node& camera = world().scene().addChild("its own").at(-3, 0);
+    auto& anchor = world().scene().addChild("pinned").add<AnchorMultiResolution>();
+    anchor.anchor = AnchorMultiResolution::ScreenAnchor::TopCenter;
+    anchor.mainCamera = camera;
+    anchor.orthoSize = 2;
+    game.step();
+    EXPECT_THAT(log.text(), testing::HasSubstr("Camera is not set to orthographic!"));
+    EXPECT_NEAR(anchor.node().position().x, -3, 1e-4);
+    EXPECT_NEAR(anchor.node().position().y, 2, 1e-4);
 }
 
 }  // namespace

@@ -38,6 +38,7 @@ TEST_F(PopUps, EveryScoreRisesOnItsOwnCopyForSevenTenthsOfASecond) {
     EXPECT_THAT(shownScores(), testing::ElementsAre("+10", "+20"));
     EXPECT_FLOAT_EQ(level.child("score").position().x, 4);
     EXPECT_GT(level.child("score").position().y, 6);
+    EXPECT_EQ(level.child("score").alpha, 1) << "it shows fully until it goes";
     game.wait(0.2F);
     EXPECT_THAT(shownScores(), testing::ElementsAre("+20"));
     game.wait(0.2F);

@@ -1,5 +1,6 @@
 // The level screen during play: goal slots, stars, counters and the bear.
 #include "level_screen/screen_level.h"
+#include "support/logged.h"
 
 namespace crumb {
 namespace {
@@ -67,6 +68,22 @@ TEST(GoalPanel, PlayStartsWhenItHasSlidInWhichAPetDelays) {
         game.wait(0.2F);
         EXPECT_EQ(gm().gameState, GameState::GameActive);
     }
+}
+
+TEST(GoalPanel, ALevelThatStartedByItselfIsNotStartedAgainWhenThePanelIsIn) {
+    LevelFile level = ScreenLevel::easy();
+    level.target.startGameImmediately = true;
+    level.layout.pieceArray[level.info.cellIndex(6, 6)] = static_cast<int>(PieceKind::SpecialFive);
+    ScreenLevel game;
+    const Logged log;
+    game.enter(level);
+    game.step();
+    ASSERT_EQ(gm().gameState, GameState::GameActive);
+    gm().iBoard({6, 6}).destroyBox();
+    game.wait(1.5F);
+    EXPECT_EQ(gm().pieceKind(PieceKind::SpecialFive).effectCounter()->count(), 1)
+        << "the colour bomb that was set off before is still waited for";
+    EXPECT_THAT(log.text(), testing::Not(testing::HasSubstr("Game already started")));
 }
 
 TEST(Background, ChangesAlongTheTrail) {

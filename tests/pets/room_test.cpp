@@ -152,6 +152,7 @@ TEST_F(PetRoomTest, SkillRowsAndWindowsShowTheirNumbers) {
                              {2, 10, 1, "50% 50%", "50", "very best", false},
                              {5, 1, 1, "50 51", "50", "Clear 150 treats", false},
                              {5, 4, 2, "40% 40%", "40", "Unlocks at Lv.5", true},
+                             {7, 1, 1, "30% 32%", "30", "3 extra moves, though not in a timed level", false},
                              {9, 10, 2, "250 250", "250", "Win a level", false},
                              {9, 7, 3, "50% 50%", "50", "Unlocks at Lv.8", true},
                              {9, 8, 3, "50% 60%", "50", "bomb", false}}) {

@@ -26,8 +26,8 @@ void CountdownPiece::onPieceCreated(GamePiece& gp) {
 
 void CountdownPiece::onPlayerMove(Board& board) {
     Label* count = countdownText(board.piece()->thisPiece.get());
-    // A level may give a fuse of 0, which never runs out.
-    if (count == nullptr || count->number() <= 0) return;
+    if (count == nullptr) return;
+    // Below 0 it goes on counting and does nothing: a level may give a fuse of 0, which never runs out.
     count->setNumber(count->number() - 1);
     if (count->number() != 0) return;
     onRunOut(*board.piece());

@@ -33,8 +33,8 @@ Routine MoveUpMonster::forceMove(Cell cell) {
     co_await seconds(gm().gravityDelayTime + gm().gravityDropSpeed + gm().matchCheckSpeed + gm().gameUpdateSpeed);
     const Board* above = gm().findBoard({cell.x, cell.y + 1});
     if (above == nullptr || above->holds(PieceKind::MoveUpMonster)) co_return;
-    // Two specials that have fallen here since would otherwise be combined by the forced swap.
-    if (gm().iBoard(cell).holds(PieceKind::MoveUpMonster)) gm().ForceDraggedFromHere(cell, above->arrayRef);
+    // On the cell, whatever stands there by now: two specials that have fallen into the pair combine.
+    gm().ForceDraggedFromHere(cell, above->arrayRef);
 }
 
 }  // namespace crumb

@@ -108,9 +108,10 @@ Routine SpecialFive::clearRandomColour(Cell origin) {
     const RunningEffect running{specialFiveNum};
     const int slotNum = playRandom().range(0, gm().NumOfActiveType);
     co_await showRainbow(origin);
-    // The colour bomb is gone by now. An ordinary piece that has fallen into its place is swallowed with the colour.
+    // The colour bomb is gone by now. What has fallen into its place is swallowed unfired, a special too, but not a
+    // prize that nothing destroys: that would count a treasure that never arrived, or lose a lollipop for good.
     const Board& cell = gm().iBoard(origin);
-    if (cell.isFilled() && !cell.pd()->isSpecial) {
+    if (cell.isFilled() && cell.pd()->isDestructible) {
         cell.piece()->hide();
         gm().destroyInTimeMarked(origin, kStruckDelaySeconds, scorePerCube);
     }

@@ -92,14 +92,12 @@ void SpecialPiece::doPower6Match(Cell centre) const {
     }
 }
 
-void ColouredSpecial::onPieceDestroyed(GamePiece& gp, float waittime) {
+void ColouredSpecial::onPieceDestroyed(GamePiece& gp, float /*waittime*/) {
     collectAsSpecial(gp);
-    collectColour(gp, waittime);
 }
 
 void ColouredSpecial::onPieceDestroyed_sign(GamePiece& gp) {
     collectAsSpecial(gp);
-    screen().typeCurrentCount += colourGoalsOf(gp);
 }
 
 Routine ColouredSpecial::fuse(Cell posA, Cell posB) const {

@@ -44,7 +44,8 @@ private:
     Routine flyParticle(Template particle, Vec3 from, std::optional<Vec3> to, float duration);
 };
 
-/// A special that keeps its colour. It joins lines of that colour, fires when matched, and counts for colour goals.
+/// A special that keeps its colour. It joins lines of that colour and fires when matched. For a colour goal it counts
+/// once, as the piece that it was made from, and not again when it goes.
 class ColouredSpecial : public SpecialPiece {
 public:
     void onPieceDestroyed(GamePiece& gp) override { onPieceDestroyed(gp, 0); }
@@ -52,7 +53,7 @@ public:
     void onPieceDestroyed_sign(GamePiece& gp) override;
 
 protected:
-    using SpecialPiece::SpecialPiece;
+    ColouredSpecial(PieceKind pieceKind, int score) : SpecialPiece(pieceKind, score) { countedByColour = false; }
 
     /// In a level that asks for specials of this family.
     virtual void collectAsSpecial(const GamePiece& gp) = 0;

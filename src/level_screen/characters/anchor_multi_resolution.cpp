@@ -24,6 +24,10 @@ void AnchorMultiResolution::onStart() {
 
 void AnchorMultiResolution::findCamera() {
     if (const Camera* camera = Camera::main()) {
+        if (camera->lens) {
+            logWarning("Camera is not set to orthographic!");
+            return;
+        }
         mainCamera = camera->node();
         orthoSize = camera->size();
         return;

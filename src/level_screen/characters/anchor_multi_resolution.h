@@ -26,7 +26,7 @@ public:
     // Added afterwards, in world units.
     float xTransform = 0;
     float yTransform = 0;
-    // What stands in for the main camera when there is none.
+    // What stands in for the main camera when there is none, or when it has a lens.
     float orthoSize = 1;
     Ref<Node> mainCamera;
 

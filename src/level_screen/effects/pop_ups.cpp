@@ -9,7 +9,6 @@ namespace {
 constexpr Vec3 kScoreScale{0.05F, 0.05F, 1};
 constexpr float kScoreRiseSeconds = 2;
 constexpr float kScoreSeconds = 0.7F;
-constexpr float kScoreFadeSeconds = 0.2F;
 
 /// Unlike `fadeTo`, leaves the node's children as they are.
 void fadeOwnColor(Node& node, Color& color) {
@@ -36,7 +35,6 @@ void HUDPopUp::display(int score) {
     Vec3 target = copy.position();
     target.y = copy.localPosition.y + 0.1F;
     moveTo(copy, target, kScoreRiseSeconds).ease(Ease::OutCirc);
-    fadeTo(copy, 0, kScoreFadeSeconds).delay(kScoreSeconds - kScoreFadeSeconds);
     start(HideScore(copy));
 }
 

@@ -22,8 +22,9 @@ constexpr std::array<GiftLook, kSkillNumbers + 1> kGiftLooks{{
     {"ui/booster/one", "Free hammer", "give you a hammer booster to keep"},
     {"board/props/bomb_icon", "Bomb surprise", "turn a treat into a bomb"},
     {"ui/booster/nine", "Free bomb", "give you a bomb booster to keep"},
-    {"pets/egg/moves", "Three more moves", "give you 3 extra moves"},
-    {"pets/egg/moves", "Two more moves", "give you 2 extra moves"},
+    // A timed level counts no moves, and so has none to give.
+    {"pets/egg/moves", "Three more moves", "give you 3 extra moves, though not in a timed level"},
+    {"pets/egg/moves", "Two more moves", "give you 2 extra moves, though not in a timed level"},
     {"ui/booster/h", "Free car", "give you a car booster, which clears a row"},
     {"board/specials/bomb_purple", "Magic bomb", "turn a treat into a bomb"},
     {"ui/booster/ref", "Free shuffle", "give you a shuffle booster to keep"},

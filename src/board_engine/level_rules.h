@@ -18,6 +18,8 @@ public:
 
     /// May be negative.
     virtual int movesLeft() const = 0;
+    /// The level limits its moves, and the last one has been made.
+    virtual bool isOutOfMoves() const = 0;
     /// A move has just been counted; the kinds hear of it next.
     virtual void onMoveCounted() = 0;
     /// Starts the end sequence, unless it is running already.

@@ -37,6 +37,7 @@ void WinningConditions::gameOver() {
     gm->canMove = false;
     gm->gameState = GameState::GameFinalizing;
     isGameOver = true;
+    if (isPlayerWon()) gum->keepWin();
     start(endSequence());
 }
 
@@ -67,9 +68,11 @@ bool WinningConditions::isBoardAtRest() const {
 }
 
 // Ends with the met flags up to date. Refreshing them can itself stir the board, by collecting a treasure.
+// A win that the last moves completed is saved as soon as it is seen.
 Routine WinningConditions::awaitRest() {
     while (true) {
         if (isBoardAtRest()) refreshStatus();
+        if (isPlayerWon()) gum->keepWin();
         if (isBoardAtRest()) co_return;
         co_await seconds(kRestPollSeconds);
     }

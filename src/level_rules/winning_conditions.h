@@ -134,7 +134,7 @@ private:
     void checkColorJelly() { checkGoal(GoalKind::ColorJelly); }
     void checkMultiCollectGame();
     bool isOutOfTime() const { return isTimerGame && TimeGiven <= timeKeeper; }
-    bool isOutOfMoves() const { return isMaxMovesGame && movesLeft() <= 0; }
+    bool isOutOfMoves() const override { return isMaxMovesGame && movesLeft() <= 0; }
     bool isBoardAtRest() const;
 
     Routine endSequence();

@@ -69,7 +69,7 @@ void GameUIManager::ExitGame() {
     ads().HideBannerAds();
     Commondata::isMoved = false;
     world().loadScene("map");
-    subtractHeart();
+    if (!winKept_) subtractHeart();
 }
 
 void GameUIManager::ExitPanelClose() {

@@ -37,7 +37,7 @@ void WinningConditions::gameOver() {
     gm->canMove = false;
     gm->gameState = GameState::GameFinalizing;
     isGameOver = true;
-    if (isPlayerWon()) gum->keepWin();
+    keepWinIfWon();
     start(endSequence());
 }
 
@@ -68,11 +68,9 @@ bool WinningConditions::isBoardAtRest() const {
 }
 
 // Ends with the met flags up to date. Refreshing them can itself stir the board, by collecting a treasure.
-// A win that the last moves completed is saved as soon as it is seen.
 Routine WinningConditions::awaitRest() {
     while (true) {
         if (isBoardAtRest()) refreshStatus();
-        if (isPlayerWon()) gum->keepWin();
         if (isBoardAtRest()) co_return;
         co_await seconds(kRestPollSeconds);
     }

@@ -39,6 +39,8 @@ public:
     // ---- goals.cpp
     /// As of the last status pass.
     bool isPlayerWon() const;
+    /// Brings the met goals up to date at once, and saves a win that they make certain.
+    void refreshStatus();
     /// The goals that the screen shows, with the counts that they ask for now. The score has no slot.
     std::vector<GoalSlot> goalSlots() const;
     /// How many items a goal slot still asks for; 0 or less once it is met.
@@ -112,7 +114,9 @@ private:
     void SetTeasureGoal();
 
     Routine updateStatus();
-    void refreshStatus();
+    /// The level asks for something to be won, so that a win is certain before the level ends.
+    bool asksForAnything() const;
+    void keepWinIfWon();
     void showLimits();
     void refreshColourGoal();
     void collectTreasures();

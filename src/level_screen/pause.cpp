@@ -1,4 +1,5 @@
 #include "board_engine/game_manager.h"
+#include "level_rules/winning_conditions.h"
 #include "level_screen/game_ui_manager.h"
 #include "level_screen/result/result_save.h"
 #include "platform/core/random.h"
@@ -69,6 +70,8 @@ void GameUIManager::ExitGame() {
     ads().HideBannerAds();
     Commondata::isMoved = false;
     world().loadScene("map");
+    // Goals met since the status loop last looked are a win all the same.
+    wc().refreshStatus();
     if (!winKept_) subtractHeart();
 }
 

@@ -136,7 +136,7 @@ protected:
         }
     }
 
-    /// Whether the player could, and did.
+    /// Whether the player could.
     bool interrupt() {
         ScreenLevel& game = this->game();
         switch (interruption()) {
@@ -211,13 +211,14 @@ TEST_P(Interrupted, TheLevelEndsAndNothingIsLostOrPaidTwice) {
     const bool ticked = showsWin();
     const bool certain = wc().isPlayerWon();
     const bool paid = stage() == Stage::Gift || stage() == Stage::WinPanel;
-    if (!interrupt()) GTEST_SKIP() << "not possible at this stage";
+    // Where a panel covers the pause button, the player cannot pause, and the level goes on as it would.
+    const bool interrupted = interrupt();
     ASSERT_NO_THROW(auditCounts());
     if (world().sceneName() != "map") finish();
     EXPECT_EQ(world().sceneName(), "map");
     ASSERT_NO_THROW(auditProgress());
 
-    const bool left = interruption() == Interruption::PauseAndLeave;
+    const bool left = interrupted && interruption() == Interruption::PauseAndLeave;
     const bool killed = interruption() == Interruption::Kill;
     // A kill keeps what the status loop has seen; leaving, what the goal slots show.
     const bool won = !isLoss(stage()) && (!(left || killed) || (left ? ticked : certain));

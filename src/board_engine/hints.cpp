@@ -104,7 +104,7 @@ void GameManager::detectPossibleMoves() {
         isCheckingPossibleMoves = true;
         resetBoardAndPosition();
     } else {
-        rules->gameOver();
+        rules->giveUpOnBoard();
     }
 }
 

@@ -24,6 +24,8 @@ public:
     virtual void onMoveCounted() = 0;
     /// Starts the end sequence, unless it is running already.
     virtual void gameOver() = 0;
+    /// No reshuffle finds the board a move: the level ends, and no continue is offered, since none could help.
+    virtual void giveUpOnBoard() = 0;
     /// Brings the goal counters on the screen up to date.
     virtual void UpdateUICountLabel() = 0;
 

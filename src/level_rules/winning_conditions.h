@@ -49,6 +49,7 @@ public:
 
     // ---- level_end.cpp
     void gameOver() override;
+    void giveUpOnBoard() override;
     /// Ends the level for good and shows the result.
     void noBuyMoves();
 

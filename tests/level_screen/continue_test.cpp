@@ -114,6 +114,21 @@ TEST(Continue, TheLastMoveOnADeadBoardBringsTheOfferAtOnceAndAContinueShakesTheJ
     EXPECT_EQ(playerData().getHeartNum(), 4);
 }
 
+TEST(Continue, IsNotOfferedWhenTheJarGaveUpOnTheBoard) {
+    const auto hopeless = [](LevelFile& file) {
+        file.target.isScoreGame = false;
+        file.target.isMaxMovesGame = file.target.isGetTypesGame = file.target.isMultiCollectGame = true;
+        file.target.allowedMoves = 5;
+        file.target.numToGet[0] = 500;
+    };
+    TestLevel level{"b y:lock", {.search = true, .settle = false, .edit = hopeless}};
+    level.waitFor("the jar to give up", [] { return gm().gameState == GameState::GameFinalizing; }, 90);
+    // A climbing monster that arrives now would otherwise sell a continue on a board that no shake can mend.
+    wc().noMoreType = kMonsterArrived;
+    level.until("GameLosePanel");
+    EXPECT_FALSE(ScreenLevel::gum().buyMorePanel->activeSelf());
+}
+
 TEST(Continue, TheHintComesBackAfterAnOfferThatOutlastedItsWait) {
     ScreenLevel game;
     Prefs::setInt("global_item_coin_count", 1800);

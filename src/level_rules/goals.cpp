@@ -137,8 +137,9 @@ void WinningConditions::refreshStatus() {
 }
 
 bool WinningConditions::asksForAnything() const {
-    return (isScoreGame && scoreRequiredWin) ||
-           std::ranges::any_of(kGoals, [this](const GoalRule& goal) { return this->*goal.enabled && this->*goal.required; });
+    return (isScoreGame && scoreRequiredWin) || std::ranges::any_of(kGoals, [this](const GoalRule& goal) {
+               return this->*goal.enabled && this->*goal.required;
+           });
 }
 
 // Met goals stay met and the score only grows, so a win once seen is certain. A level that asks for nothing is won

@@ -92,22 +92,24 @@ TEST(Continue, TheLastMoveOnADeadBoardBringsTheOfferAtOnceAndAContinueShakesTheJ
         target.allowedMoves = 1;
         target.numToGet[0] = 500;
     };
-    TestLevel level{"b b y b g r", {.search = true,
-                                    .edit = oneHopelessMove,
-                                    .prepare = [] { Prefs::setInt("global_item_coin_count", 1800); }}};
+    TestLevel level{"b b y b g r", {.search = true, .edit = oneHopelessMove, .prepare = [] {
+                                        Prefs::setInt("global_item_coin_count", 1800);
+                                    }}};
     int shakes = 0;
     bool wasShaking = false;
     const auto countShakes = [&] {
         if (!std::exchange(wasShaking, gm().isCheckingPossibleMoves) && wasShaking) ++shakes;
     };
     level.swap({2, 0}, {3, 0});
-    level.waitFor("the offer", [&] { return countShakes(), Driver::shown("buyMorePanel") != nullptr; }, 10);
+    level.waitFor(
+        "the offer", [&] { return countShakes(), Driver::shown("buyMorePanel") != nullptr; }, 10);
     EXPECT_EQ(shakes, 0);
     EXPECT_EQ(level.picture(), ". . . y g r");
 
     // No shake can mend three pieces of three colours, and the moves bought are not used up.
     level.tap("buyMoreConfirm");
-    level.waitFor("the level to end", [&] { return countShakes(), gm().gameState == GameState::GameOver; }, 90);
+    level.waitFor(
+        "the level to end", [&] { return countShakes(), gm().gameState == GameState::GameOver; }, 90);
     EXPECT_EQ(shakes, 12);
     EXPECT_TRUE(level.shown("GameLosePanel"));
     EXPECT_EQ(playerData().data.coin_count, 0);
@@ -122,7 +124,8 @@ TEST(Continue, IsNotOfferedWhenTheJarGaveUpOnTheBoard) {
         file.target.numToGet[0] = 500;
     };
     TestLevel level{"b y:lock", {.search = true, .settle = false, .edit = hopeless}};
-    level.waitFor("the jar to give up", [] { return gm().gameState == GameState::GameFinalizing; }, 90);
+    level.waitFor(
+        "the jar to give up", [] { return gm().gameState == GameState::GameFinalizing; }, 90);
     // A climbing monster that arrives now would otherwise sell a continue on a board that no shake can mend.
     wc().noMoreType = kMonsterArrived;
     level.until("GameLosePanel");

@@ -37,11 +37,11 @@ enum class Stage {
 
 enum class Interruption { Back, PauseAndLeave, PauseAndResume, Minimise, Booster, SecondSwap, Clock, Kill };
 
-constexpr std::array kStageNames{"TargetsShown",  "Swap",          "Cascade", "SpecialFiring", "BoosterFiring",
-                                 "PiecesFlying",  "OutOfMoves",    "ContinueOffer", "AfterContinue", "GoalMet",
-                                 "Conversion",    "Gift",          "WinPanel", "LosePanel"};
-constexpr std::array kInterruptionNames{"Back",       "PauseAndLeave", "PauseAndResume", "Minimise",
-                                        "Booster",    "SecondSwap",    "Clock",          "Kill"};
+constexpr std::array kStageNames{"TargetsShown", "Swap",       "Cascade",       "SpecialFiring", "BoosterFiring",
+                                 "PiecesFlying", "OutOfMoves", "ContinueOffer", "AfterContinue", "GoalMet",
+                                 "Conversion",   "Gift",       "WinPanel",      "LosePanel"};
+constexpr std::array kInterruptionNames{"Back",    "PauseAndLeave", "PauseAndResume", "Minimise",
+                                        "Booster", "SecondSwap",    "Clock",          "Kill"};
 
 // The level is played as number 5, whose first win brings a gift of three boosters.
 constexpr int kLevel = 5;
@@ -62,7 +62,8 @@ bool isLoss(Stage stage) {
 /// The move "swap 3 0 2 0" lines up three blue pieces, one of them a row piece, which fires.
 LevelFile levelFor(Stage stage) {
     LevelFile level = drawLevel(
-        "? ? ? ? ? ? ? / ? ? ? ? ? ? ? / ? ? ? ? ? ? ? / ? ? ? ? ? ? ? / ? ? ? ? ? ? ? / ? ? ? ? ? ? ? / b b y b- g ? ?",
+        "? ? ? ? ? ? ? / ? ? ? ? ? ? ? / ? ? ? ? ? ? ? / ? ? ? ? ? ? ? / ? ? ? ? ? ? ? / ? ? ? ? ? ? ? / b b y b- g ? "
+        "?",
         {.refill = true});
     LevelTarget& target = level.target;
     target.startGameImmediately = target.isScoreGame = false;
@@ -114,18 +115,19 @@ protected:
         switch (target) {
             case Stage::Swap: return;
             case Stage::Cascade:
-                return game.waitFor("a cascade", [] { return gm().moves == 1 && anyCell([](const Board& cell) { return cell.isFalling; }); });
+                return game.waitFor("a cascade", [] {
+                    return gm().moves == 1 && anyCell([](const Board& cell) { return cell.isFalling; });
+                });
             case Stage::SpecialFiring: return game.waitFor("the row piece", [] { return gm().hasRunningEffects(); });
             case Stage::PiecesFlying:
                 return game.waitFor("a piece in flight", [] { return !gm().gum->TargetBackGroup->children().empty(); });
             case Stage::OutOfMoves:
                 return game.waitFor("the last move to end the level", [] {
-                    return gm().gameState == GameState::GameFinalizing && !ScreenLevel::gum().buyMorePanel->activeSelf();
+                    return gm().gameState == GameState::GameFinalizing &&
+                           !ScreenLevel::gum().buyMorePanel->activeSelf();
                 });
             case Stage::ContinueOffer: game.until("buyMorePanel"); return;
-            case Stage::AfterContinue:
-                game.script("until buyMorePanel\ntap buyMoreConfirm\nsettle");
-                return;
+            case Stage::AfterContinue: game.script("until buyMorePanel\ntap buyMoreConfirm\nsettle"); return;
             case Stage::GoalMet: game.until("targetCompleted"); return;
             case Stage::Conversion:
                 return game.waitFor("a leftover move to turn", [] { return wc().movesLeft() < kWinMoves - 1; });
@@ -240,7 +242,8 @@ TEST_P(Interrupted, TheLevelEndsAndNothingIsLostOrPaidTwice) {
     }
     const int continued = stage() == Stage::AfterContinue ? 1 : 0;
     // Coin pieces pay one each as they are cleared.
-    const int extraCoins = ScreenLevel::coins() - (kCoins - continued * kContinueCoins + (panelReached ? kFirstWinCoins : 0));
+    const int extraCoins =
+        ScreenLevel::coins() - (kCoins - continued * kContinueCoins + (panelReached ? kFirstWinCoins : 0));
     EXPECT_GE(extraCoins, 0);
     EXPECT_LT(extraCoins, kFirstWinCoins / 4);
     // A gift cut short is still due, for the next win of the level.
@@ -255,9 +258,9 @@ TEST_P(Interrupted, TheLevelEndsAndNothingIsLostOrPaidTwice) {
 INSTANTIATE_TEST_SUITE_P(
     EveryStage, Interrupted,
     testing::Combine(testing::Values(Stage::TargetsShown, Stage::Swap, Stage::Cascade, Stage::SpecialFiring,
-                                     Stage::BoosterFiring, Stage::PiecesFlying, Stage::OutOfMoves,
-                                     Stage::ContinueOffer, Stage::AfterContinue, Stage::GoalMet, Stage::Conversion,
-                                     Stage::Gift, Stage::WinPanel, Stage::LosePanel),
+                                     Stage::BoosterFiring, Stage::PiecesFlying, Stage::OutOfMoves, Stage::ContinueOffer,
+                                     Stage::AfterContinue, Stage::GoalMet, Stage::Conversion, Stage::Gift,
+                                     Stage::WinPanel, Stage::LosePanel),
                      testing::Values(Interruption::Back, Interruption::PauseAndLeave, Interruption::PauseAndResume,
                                      Interruption::Minimise, Interruption::Booster, Interruption::SecondSwap,
                                      Interruption::Clock, Interruption::Kill)),

@@ -118,7 +118,8 @@ protected:
             const bool last = steps == GetParam().steps.size();
             stepEnds.push_back(play(data, steps, [&, seen = Prefs::Values{}](long frame) mutable {
                 if (seen != Prefs::all()) savingFrames.push_back(frame);
-                if (last && !verdicts.empty() && verdicts.back().first == frame - 1) copySave(data, *verdicts.back().second);
+                if (last && !verdicts.empty() && verdicts.back().first == frame - 1)
+                    copySave(data, *verdicts.back().second);
                 if (last && isVerdict(seen)) verdicts.emplace_back(frame, std::make_unique<TemporaryFolder>());
                 seen = Prefs::all();
             }));
@@ -133,7 +134,8 @@ protected:
         const auto unchanged = [&before](const char* key) {
             const auto was = before.find(key);
             const auto is = Prefs::all().find(key);
-            if (was == before.end() || is == Prefs::all().end()) return (was == before.end()) == (is == Prefs::all().end());
+            if (was == before.end() || is == Prefs::all().end())
+                return (was == before.end()) == (is == Prefs::all().end());
             return was->second == is->second;
         };
         return !before.empty() && !unchanged("global_item_level_infos") && unchanged("global_item_coin_count");

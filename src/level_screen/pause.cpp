@@ -68,11 +68,12 @@ void GameUIManager::ExitGame() {
     sounds().button_click_ok.play();
     setPaused(false);
     ads().HideBannerAds();
-    Commondata::isMoved = false;
-    world().loadScene("map");
     // Goals met since the status loop last looked are a win all the same.
     wc().refreshStatus();
     if (!winKept_) subtractHeart();
+    // Even after a first win, as when its panel is closed.
+    Commondata::isMoved = false;
+    world().loadScene("map");
 }
 
 void GameUIManager::ExitPanelClose() {

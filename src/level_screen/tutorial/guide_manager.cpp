@@ -101,6 +101,8 @@ void GuideManager::ChangeGuideState(GuideType kind) {
 
 void GuideManager::ChangeToGameLayer() {
     shown_ = GuideTypeData::step(Guidedata::current_level, Guidedata::current_guide_level);
+    // A swap of the last step that went back says nothing about this one.
+    Guidedata::guide_swap_undone = false;
     const TextBox& text = textBox();
     for (const auto& part : {obj_bg, obj_topbg, text.box}) part->setActive(true);
     text.label->text = shown_->text;

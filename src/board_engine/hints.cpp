@@ -97,12 +97,14 @@ void GameManager::detectPossibleMoves() {
         Board& pickedSuggestion = *playRandom().pick(suggestedBoards);
         realSuggestedPieces = getRealSuggestedPieces(pickedSuggestion);
         hint_ = start(suggestPiece());
+    } else if (rules->isOutOfMoves()) {
+        // A reshuffle could make lines that count after the last move. The move limit ends the level instead.
     } else if (fruitlessReshuffles_++ < kMostReshuffles) {
         checkedPossibleMove = false;
         isCheckingPossibleMoves = true;
         resetBoardAndPosition();
     } else {
-        rules->gameOver();
+        rules->giveUpOnBoard();
     }
 }
 

@@ -18,10 +18,14 @@ public:
 
     /// May be negative.
     virtual int movesLeft() const = 0;
+    /// The level limits its moves, and the last one has been made.
+    virtual bool isOutOfMoves() const = 0;
     /// A move has just been counted; the kinds hear of it next.
     virtual void onMoveCounted() = 0;
     /// Starts the end sequence, unless it is running already.
     virtual void gameOver() = 0;
+    /// No reshuffle finds the board a move: the level ends, and no continue is offered, since none could help.
+    virtual void giveUpOnBoard() = 0;
     /// Brings the goal counters on the screen up to date.
     virtual void UpdateUICountLabel() = 0;
 

@@ -45,6 +45,8 @@ public:
     virtual bool takeFinishedBooster() = 0;
 
     virtual void showTargetComplete() = 0;
+    /// The level is won. Saves what the win has earned so far, once, so that no way out of the level can lose it.
+    virtual void keepWin() = 0;
     virtual void showBuyMorePanel(int noMoreType) = 0;
     virtual void showWinOrLose(bool playwon, std::int64_t score) = 0;
 

@@ -71,10 +71,10 @@ void GameManager::draggedFromHere(Cell pos, Cell partner) {
     Board& from = iBoard(pos);
     Board* to = findBoard(partner);
     if (!to || !canExchange(from, *to)) return;
-    // Only a swap that goes through completes a tutorial's step; one that cannot be made leaves its next button.
-    if (Guidedata::guide_state) Guidedata::guide_state_wait = true;
-
+    // Only a swap that counts as a move completes a tutorial's step; one that cannot be made, or goes back, leaves
+    // its next button.
     if (offerCombination(from, *to, true)) {
+        if (Guidedata::guide_state) Guidedata::guide_state_wait = true;
         playerMadeAMove();
     } else {
         start(switchPositions(&from, to));
@@ -105,9 +105,11 @@ Routine GameManager::switchPositions(Board* a, Board* b) {
     co_await seconds(gemSwitchSpeed);
 
     if (arrivesInLine(*a) || arrivesInLine(*b)) {
+        if (Guidedata::guide_state) Guidedata::guide_state_wait = true;
         comeToRest(*a, *b);
         playerMadeAMove();
     } else {
+        if (Guidedata::guide_state) Guidedata::guide_swap_undone = true;
         notifyBoardHasChanged();
         co_await revertMove(a, b);
     }

@@ -133,6 +133,19 @@ void WinningConditions::refreshStatus() {
     for (const GoalRule& goal : kGoals) {
         if (goal.need && this->*goal.enabled && this->*goal.need <= 0) this->*goal.met = true;
     }
+    keepWinIfWon();
+}
+
+bool WinningConditions::asksForAnything() const {
+    return (isScoreGame && scoreRequiredWin) || std::ranges::any_of(kGoals, [this](const GoalRule& goal) {
+               return this->*goal.enabled && this->*goal.required;
+           });
+}
+
+// Met goals stay met and the score only grows, so a win once seen is certain. A level that asks for nothing is won
+// only by coming to its end.
+void WinningConditions::keepWinIfWon() {
+    if (isPlayerWon() && (isGameOver || asksForAnything())) gum->keepWin();
 }
 
 void WinningConditions::showLimits() {

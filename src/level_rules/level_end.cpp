@@ -37,7 +37,13 @@ void WinningConditions::gameOver() {
     gm->canMove = false;
     gm->gameState = GameState::GameFinalizing;
     isGameOver = true;
+    keepWinIfWon();
     start(endSequence());
+}
+
+void WinningConditions::giveUpOnBoard() {
+    isBoardStuck = true;
+    gameOver();
 }
 
 Routine WinningConditions::endSequence() {
@@ -131,9 +137,9 @@ void WinningConditions::popASpecialPiece() {
     gm->unsettle();
 }
 
-// A continue adds no time, so none is offered once the time is up.
+// A continue adds no time, so none is offered once the time is up; nor does it mend a board that has no move.
 std::optional<StopReason> WinningConditions::reasonForOffer() const {
-    if (isPlayerWon() || isOutOfTime()) return std::nullopt;
+    if (isPlayerWon() || isOutOfTime() || isBoardStuck) return std::nullopt;
     if (noMoreType == kCountdownRanOut) return kCountdownRanOut;
     if (isOutOfMoves()) return kNoMoreMoves;
     if (noMoreType == kMonsterArrived) return kMonsterArrived;

@@ -102,7 +102,8 @@ struct Ending {
     bool isGameOver = false;              ///< The end sequence has begun; a continue clears it.
     bool GameOverWithOutSpecial = false;  ///< Ended by the move limit or the score: nothing is fired, no coins drop.
     int noMoreType = kNoMoreMoves;
-    int isBuy = 0;  ///< 0 while the level ends, 1 after a continue, 2 after a declined one.
+    bool isBoardStuck = false;  ///< No reshuffle could give the board a move.
+    int isBuy = 0;              ///< 0 while the level ends, 1 after a continue, 2 after a declined one.
 };
 
 /// What the scene gives the rules to work with. All but `placeholderPanel` may be left unset.

@@ -39,6 +39,8 @@ public:
     // ---- goals.cpp
     /// As of the last status pass.
     bool isPlayerWon() const;
+    /// Brings the met goals up to date at once, and saves a win that they make certain.
+    void refreshStatus();
     /// The goals that the screen shows, with the counts that they ask for now. The score has no slot.
     std::vector<GoalSlot> goalSlots() const;
     /// How many items a goal slot still asks for; 0 or less once it is met.
@@ -47,6 +49,7 @@ public:
 
     // ---- level_end.cpp
     void gameOver() override;
+    void giveUpOnBoard() override;
     /// Ends the level for good and shows the result.
     void noBuyMoves();
 
@@ -112,7 +115,9 @@ private:
     void SetTeasureGoal();
 
     Routine updateStatus();
-    void refreshStatus();
+    /// The level asks for something to be won, so that a win is certain before the level ends.
+    bool asksForAnything() const;
+    void keepWinIfWon();
     void showLimits();
     void refreshColourGoal();
     void collectTreasures();
@@ -134,7 +139,7 @@ private:
     void checkColorJelly() { checkGoal(GoalKind::ColorJelly); }
     void checkMultiCollectGame();
     bool isOutOfTime() const { return isTimerGame && TimeGiven <= timeKeeper; }
-    bool isOutOfMoves() const { return isMaxMovesGame && movesLeft() <= 0; }
+    bool isOutOfMoves() const override { return isMaxMovesGame && movesLeft() <= 0; }
     bool isBoardAtRest() const;
 
     Routine endSequence();

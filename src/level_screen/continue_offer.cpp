@@ -106,6 +106,8 @@ void GameUIManager::resumePlay() {
     wc().isGameOver = false;
     wc().startThisGame();
     wc().startRoutineCheck();
+    // The board was searched before the verdict, and a hint or a reshuffle may have been due since.
+    gm().notifyBoardHasChanged();
 }
 
 void GameUIManager::buyMoreCanel() {

@@ -51,6 +51,7 @@ public:
 
     // ---- level_result.cpp
     void showWinOrLose(bool playwon, std::int64_t score) override;
+    void keepWin() override;
     void GotoNextLevel();
     void CloseWinPanel();
     void CloseLosePanel();
@@ -144,6 +145,7 @@ private:
     Vec3 newSize{1};
     RoutineHandle combo_;
     VideoPurpose VideoAdsFinish = VideoPurpose::None;
+    bool winKept_ = false;  ///< The win is in the save, and leaving now costs no life.
 };
 
 }  // namespace crumb

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "board_engine/game_manager.h"
 #include "level_rules/winning_conditions.h"
 #include "level_screen/game_ui_manager.h"
@@ -27,12 +29,19 @@ void GameUIManager::showWinOrLose(bool playwon, std::int64_t score) {
     }
 }
 
-void GameUIManager::showWin(std::int64_t score) {
-    // Everything that the win earns is written in this one frame, before anything is shown.
-    windata(currentLevel, starStatus, score);
+void GameUIManager::keepWin() {
+    if (std::exchange(winKept_, true)) return;
+    windata(currentLevel, starStatus, gm().score);
     MissionUpdata(currentLevel);
+}
+
+void GameUIManager::showWin(std::int64_t score) {
+    // The rest of what the win earns is written in this one frame, before anything is shown.
+    if (winKept_) raiseRecord(currentLevel, starStatus, score);
+    keepWin();
     if (wc().isAttackBearGame) countBeatenBear();
     winCoins->pay();
+    changeCoinNumLabel();
 
     const bool hasGift = RewardProperty::isDue(currentLevel);
     if (hasGift) {

@@ -1,4 +1,5 @@
 #include "board_engine/game_manager.h"
+#include "level_rules/winning_conditions.h"
 #include "level_screen/game_ui_manager.h"
 #include "level_screen/result/result_save.h"
 #include "platform/core/random.h"
@@ -67,9 +68,12 @@ void GameUIManager::ExitGame() {
     sounds().button_click_ok.play();
     setPaused(false);
     ads().HideBannerAds();
+    // Goals met since the status loop last looked are a win all the same.
+    wc().refreshStatus();
+    if (!winKept_) subtractHeart();
+    // Even after a first win, as when its panel is closed.
     Commondata::isMoved = false;
     world().loadScene("map");
-    subtractHeart();
 }
 
 void GameUIManager::ExitPanelClose() {

@@ -20,6 +20,8 @@ struct Guidedata {
     static inline bool guide_state_wait = false;
     /// Between two steps, when the board and the boosters refuse input.
     static inline bool guide_state_waiting = false;
+    /// The step's swap made no line and went back, as after a shuffle: the step offers its next button.
+    static inline bool guide_swap_undone = false;
     /// Request: show the map's guide.
     static inline bool guide_state_selectlayer = false;
     /// The panel that the map's guide points to has been opened.
@@ -33,7 +35,7 @@ struct Guidedata {
 
 private:
     static inline const ResetFields<current_level, current_guide_level, guide_state, guide_change_nextstate,
-                                    guide_state_wait, guide_state_waiting, guide_state_selectlayer,
+                                    guide_state_wait, guide_state_waiting, guide_swap_undone, guide_state_selectlayer,
                                     guide_state_selectlayer_waiting, guide_and_level, guide_is_select_snow,
                                     guide_is_select_cookit, guide_is_select_spin>
         reset_;

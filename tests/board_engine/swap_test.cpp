@@ -86,7 +86,10 @@ TEST(Swap, ATutorialLetsOnlyItsOwnSwapThrough) {
     EXPECT_FALSE(Guidedata::guide_state_wait);
     gm().draggedFromHere({3, 2}, {3, 3});
     EXPECT_TRUE(level.at({3, 2}).isFalling);
-    EXPECT_TRUE(Guidedata::guide_state_wait);
+    // The step is done only by a swap that counts; one that goes back leaves the step open.
+    level.wait(1);
+    EXPECT_EQ(Guidedata::guide_state_wait, gm().moves == 1);
+    EXPECT_EQ(Guidedata::guide_swap_undone, gm().moves == 0);
 }
 
 TEST(Swap, StartingTwiceOnlyReopensInput) {

@@ -1,6 +1,7 @@
 // The offer to play on, for coins and for a video.
 #include "level_screen/screen_level.h"
 #include "services/ads/mobile_ads_manager.h"
+#include "support/test_level.h"
 
 namespace crumb {
 namespace {
@@ -81,6 +82,62 @@ TEST(Continue, APlayerShortOfCoinsIsPointedToTheVideo) {
     gm().moves += 5;
     game.script("tap buyMoreConfirm\ntap OfferVideo\ntap CancelVisitVideoAddMoves\nuntil GameLosePanel");
     EXPECT_FALSE(game.shown("buyMorePanel"));
+}
+
+TEST(Continue, TheLastMoveOnADeadBoardBringsTheOfferAtOnceAndAContinueShakesTheJar) {
+    const auto oneHopelessMove = [](LevelFile& file) {
+        LevelTarget& target = file.target;
+        target.isScoreGame = false;
+        target.isMaxMovesGame = target.isGetTypesGame = target.isMultiCollectGame = true;
+        target.allowedMoves = 1;
+        target.numToGet[0] = 500;
+    };
+    TestLevel level{"b b y b g r", {.search = true, .edit = oneHopelessMove, .prepare = [] {
+                                        Prefs::setInt("global_item_coin_count", 1800);
+                                    }}};
+    int shakes = 0;
+    bool wasShaking = false;
+    const auto countShakes = [&] {
+        if (!std::exchange(wasShaking, gm().isCheckingPossibleMoves) && wasShaking) ++shakes;
+    };
+    level.swap({2, 0}, {3, 0});
+    level.waitFor(
+        "the offer", [&] { return countShakes(), Driver::shown("buyMorePanel") != nullptr; }, 10);
+    EXPECT_EQ(shakes, 0);
+    EXPECT_EQ(level.picture(), ". . . y g r");
+
+    // No shake can mend three pieces of three colours, and the moves bought are not used up.
+    level.tap("buyMoreConfirm");
+    level.waitFor(
+        "the level to end", [&] { return countShakes(), gm().gameState == GameState::GameOver; }, 90);
+    EXPECT_EQ(shakes, 12);
+    EXPECT_TRUE(level.shown("GameLosePanel"));
+    EXPECT_EQ(playerData().data.coin_count, 0);
+    EXPECT_EQ(playerData().getHeartNum(), 4);
+}
+
+TEST(Continue, IsNotOfferedWhenTheJarGaveUpOnTheBoard) {
+    const auto hopeless = [](LevelFile& file) {
+        file.target.isScoreGame = false;
+        file.target.isMaxMovesGame = file.target.isGetTypesGame = file.target.isMultiCollectGame = true;
+        file.target.allowedMoves = 5;
+        file.target.numToGet[0] = 500;
+    };
+    TestLevel level{"b y:lock", {.search = true, .settle = false, .edit = hopeless}};
+    level.waitFor(
+        "the jar to give up", [] { return gm().gameState == GameState::GameFinalizing; }, 90);
+    // A climbing monster that arrives now would otherwise sell a continue on a board that no shake can mend.
+    wc().noMoreType = kMonsterArrived;
+    level.until("GameLosePanel");
+    EXPECT_FALSE(ScreenLevel::gum().buyMorePanel->activeSelf());
+}
+
+TEST(Continue, TheHintComesBackAfterAnOfferThatOutlastedItsWait) {
+    ScreenLevel game;
+    Prefs::setInt("global_item_coin_count", 1800);
+    game.play(ScreenLevel::hopeless());
+    game.script("until buyMorePanel\nwait 6\ntap buyMoreConfirm\nsettle\nwait 6");
+    EXPECT_FALSE(gm().suggestObj.empty());
 }
 
 }  // namespace

@@ -164,6 +164,13 @@ TEST(Gift, IsGivenOnceAndClosingTheGameDuringItLosesNothing) {
     EXPECT_EQ(PropertyData::property_num_one, 4);
 }
 
+TEST(Gift, TheCoinCounterShowsTheWinsCoinsWhileItShows) {
+    ScreenLevel game;
+    game.play(ScreenLevel::easy(), 5);
+    game.until("RewardPanel");
+    EXPECT_EQ(game.textOf("CoinNumLabel"), "200");
+}
+
 TEST(Loss, CostsALifeAndSchedulesTheReminder) {
     ScreenLevel game;
     game.play(ScreenLevel::hopeless());

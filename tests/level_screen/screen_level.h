@@ -12,6 +12,8 @@ namespace crumb {
 
 class ScreenLevel : public PlayedGame {
 public:
+    using PlayedGame::PlayedGame;
+
     /// Seven by seven cells, and a single move to collect `blues` blue pieces in. `move` collects three.
     static LevelFile asking(int blues, int moves = 1) {
         LevelFile level = LevelFile::blank(7, 7, 6);

@@ -359,6 +359,32 @@ TEST(Tutorial, TheShuffleWorksDuringAStepAndBringsNoHint) {
     EXPECT_TRUE(gm().suggestObj.empty());
 }
 
+TEST(Tutorial, AGuidedSwapThatGoesBackAfterAShuffleLeavesTheStepAndItsNextButton) {
+    PlayedGame game;
+    openLevelScene(game, 1);
+    awaitStep(game, 1, 1);
+    game.script("tap property_ref\nwait 2");
+    dragPiece(game, {3, 2}, {3, 3});
+    game.wait(1.5F);
+    ASSERT_EQ(gm().moves, 0) << "the shuffle left the guided line in place";
+    EXPECT_TRUE(game.shown("obj_bg"));
+    EXPECT_FALSE(game.showsText("Good job!"));
+    game.tap("ShowNextGuide");
+    game.wait(1.5F);
+    EXPECT_EQ(Guidedata::current_guide_level, 1);
+}
+
+TEST(Tutorial, OnScreenWhenTheLevelLeavesPlayItIsNotSaved) {
+    PlayedGame game;
+    openLevelScene(game, 1);
+    awaitStep(game, 1, 1);
+    wc().gameOver();
+    game.wait(3);
+    EXPECT_FALSE(Guidedata::guide_state);
+    EXPECT_FALSE(game.shown("obj_bg"));
+    EXPECT_EQ(Guidedata::guide_and_level, -1);
+}
+
 TEST(Tutorial, LeftHalfWayItIsNeitherSavedNorStillRunningOnTheMap) {
     PlayedGame game;
     openLevelScene(game, 1);

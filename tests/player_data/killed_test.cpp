@@ -1,6 +1,8 @@
 // The game is killed in the middle of each thing that earns or spends, and its save is opened again.
 #include <csignal>
 #include <ctime>
+#include <memory>
+#include <utility>
 
 #include "platform/core/game_time.h"
 #include "platform/core/random.h"
@@ -109,16 +111,51 @@ protected:
 
     /// Undisturbed runs show what may be found after a kill, and in which frames something is saved.
     void rehearse() {
+        std::vector<std::pair<long, std::unique_ptr<TemporaryFolder>>> verdicts;
         for (std::size_t steps = 0; steps <= GetParam().steps.size(); ++steps) {
             const TemporaryFolder data;
             savingFrames.clear();
-            stepEnds.push_back(play(data, steps, [this, seen = Prefs::Values{}](long frame) mutable {
+            const bool last = steps == GetParam().steps.size();
+            stepEnds.push_back(play(data, steps, [&, seen = Prefs::Values{}](long frame) mutable {
                 if (seen != Prefs::all()) savingFrames.push_back(frame);
+                if (last && !verdicts.empty() && verdicts.back().first == frame - 1)
+                    copySave(data, *verdicts.back().second);
+                if (last && isVerdict(seen)) verdicts.emplace_back(frame, std::make_unique<TemporaryFolder>());
                 seen = Prefs::all();
             }));
             outcomes.push_back(belongingsIn(data));
         }
         ASSERT_EQ(std::ranges::adjacent_find(outcomes), outcomes.end()) << "a step changes nothing";
+        for (const auto& [frame, save] : verdicts) keptWins.emplace_back(frame, belongingsIn(*save));
+    }
+
+    /// A win is saved as soon as it is certain, and its coins only when its panel opens.
+    static bool isVerdict(const Prefs::Values& before) {
+        const auto unchanged = [&before](const char* key) {
+            const auto was = before.find(key);
+            const auto is = Prefs::all().find(key);
+            if (was == before.end() || is == Prefs::all().end())
+                return (was == before.end()) == (is == Prefs::all().end());
+            return was->second == is->second;
+        };
+        return !before.empty() && !unchanged("global_item_level_infos") && unchanged("global_item_coin_count");
+    }
+
+    /// Called in the frame after the one that saved, once that frame's changes are on the disk.
+    static void copySave(const TemporaryFolder& from, const TemporaryFolder& to) {
+        for (const char* name : {"save.db", "save.db-wal"}) {
+            if (exists(from.path() / name)) copy_file(from.path() / name, to.path() / name);
+        }
+    }
+
+    /// What may be found after a kill in this frame.
+    std::vector<Prefs::Values> allowedAfter(long frame) const {
+        const auto stepsDone = std::ranges::upper_bound(stepEnds, frame) - stepEnds.begin() - 1;
+        std::vector allowed(outcomes.begin() + stepsDone, outcomes.end());
+        for (const auto& [saved, owned] : keptWins) {
+            if (saved >= stepEnds[static_cast<std::size_t>(stepsDone)] - 1) allowed.push_back(owned);
+        }
+        return allowed;
     }
 
     static void playUntilKilled(const TemporaryFolder& data, long lastFrame, int microseconds) {
@@ -134,6 +171,7 @@ protected:
 
     Logged logged;
     std::vector<Prefs::Values> outcomes;
+    std::vector<std::pair<long, Prefs::Values>> keptWins;  ///< By the frame that saved the verdict of a win.
     std::vector<long> stepEnds;
     std::vector<long> savingFrames;
 };
@@ -149,9 +187,7 @@ TEST_P(Killed, LeavesEachDealWholeOrUnmade) {
         const TemporaryFolder data;
         playUntilKilled(data, frame, random.range(1, 1000));
         // Nor may a deal be lost that was made before.
-        const auto stepsDone = std::ranges::upper_bound(stepEnds, frame) - stepEnds.begin() - 1;
-        EXPECT_THAT(std::vector(outcomes.begin() + stepsDone, outcomes.end()), testing::Contains(belongingsIn(data)))
-            << "killed in frame " << frame;
+        EXPECT_THAT(allowedAfter(frame), testing::Contains(belongingsIn(data))) << "killed in frame " << frame;
     }
 }
 

@@ -61,6 +61,11 @@ void windata(int level, int stars, std::int64_t score) {
     LevelRecord& record = recordOf(level);
     if (record[kRecordWins] == 0) Commondata::isMoved = true;
     GameData::LevelPlayTime = record[kRecordWins] = raised(record[kRecordWins], 1);
+    raiseRecord(level, stars, score);
+}
+
+void raiseRecord(int level, int stars, std::int64_t score) {
+    LevelRecord& record = recordOf(level);
     if (stars <= kMaxStars && stars > record[kRecordStars]) {
         addTo(kStarTotalKey, stars - record[kRecordStars]);
         record[kRecordStars] = stars;

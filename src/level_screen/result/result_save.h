@@ -7,6 +7,8 @@ namespace crumb {
 
 /// Keeps the level's best stars and score, counts the win, and moves the frontier on.
 void windata(int level, int stars, std::int64_t score);
+/// Keeps the level's best stars and score only, for a win that `windata` has counted already.
+void raiseRecord(int level, int stars, std::int64_t score);
 /// Unlocks the cookie mission that a win of this level opens, if there is one.
 void MissionUpdata(int level);
 void countBeatenBear();

@@ -1,5 +1,7 @@
 #include "level_screen/tutorial/guide_manager.h"
 
+#include <utility>
+
 #include "board_engine/game_manager.h"
 #include "level_screen/tutorial/lifted_cells.h"
 #include "player_data/game_data_manager.h"
@@ -24,7 +26,7 @@ Board& cellOf(GuideCell cell) {
 void GuideManager::initData() {
     Guidedata::current_level = Guidedata::current_guide_level = 0;
     Guidedata::guide_state = Guidedata::guide_change_nextstate = false;
-    Guidedata::guide_state_wait = Guidedata::guide_state_waiting = false;
+    Guidedata::guide_state_wait = Guidedata::guide_state_waiting = Guidedata::guide_swap_undone = false;
 }
 
 void GuideManager::onStart() {
@@ -38,7 +40,9 @@ void GuideManager::onStart() {
 
 void GuideManager::onUpdate() {
     if (!shown_) return;
-    if (gm().gameState != GameState::GameActive) return ShowNextGuide();
+    // The step was not done, so the tutorial is not either.
+    if (gm().gameState != GameState::GameActive) return abandon();
+    if (std::exchange(Guidedata::guide_swap_undone, false)) offerNextButton();
     // The shuffle booster lets go of the lock when it is done.
     gm().isCheckingPossibleMoves = true;
     // Pieces may still be falling into the step's cells.
@@ -71,16 +75,22 @@ Routine GuideManager::guideWaitTime() {
     HideAllSprite();
     co_await seconds(kBetweenStepsSeconds);
     const bool another = GuideTypeData::step(Guidedata::current_level, ++Guidedata::current_guide_level) != nullptr;
-    if (!another || gm().gameState != GameState::GameActive) co_return finish();
+    if (!another) co_return finish();
+    if (gm().gameState != GameState::GameActive) co_return abandon();
     Guidedata::guide_state_waiting = false;
     Guidedata::guide_change_nextstate = true;
 }
 
 void GuideManager::finish() {
-    Guidedata::guide_state = false;
-    gm().isCheckingPossibleMoves = false;
     if (Guidedata::guide_and_level < Guidedata::current_level)
         playerData().ChangeGuideLevelgameL(Guidedata::current_level);
+    abandon();
+}
+
+void GuideManager::abandon() {
+    HideAllSprite();
+    Guidedata::guide_state = false;
+    gm().isCheckingPossibleMoves = false;
     loop_.stop();
 }
 
@@ -91,6 +101,8 @@ void GuideManager::ChangeGuideState(GuideType kind) {
 
 void GuideManager::ChangeToGameLayer() {
     shown_ = GuideTypeData::step(Guidedata::current_level, Guidedata::current_guide_level);
+    // A swap of the last step that went back says nothing about this one.
+    Guidedata::guide_swap_undone = false;
     const TextBox& text = textBox();
     for (const auto& part : {obj_bg, obj_topbg, text.box}) part->setActive(true);
     text.label->text = shown_->text;

@@ -38,6 +38,8 @@ private:
     Routine GuideUpdate();
     Routine guideWaitTime();
     void finish();
+    /// Ends the tutorial without saving it as done.
+    void abandon();
     void ChangeGuideState(GuideType kind);
     void ChangeToGameLayer();
     const TextBox& textBox() const;

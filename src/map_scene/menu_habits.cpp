@@ -4,10 +4,15 @@
 
 #include "platform/core/game_time.h"
 #include "platform/share/share.h"
+#include "platform/storage/prefs.h"
 #include "platform/system/settings.h"
 #include "player_data/game_data.h"
 
 namespace crumb {
+
+bool reminderIsOn() {
+    return Prefs::getInt(kReminderKey) != 0;
+}
 
 void restWhilePaused(bool paused) {
     gameTime().scale = paused ? 0 : 1;

@@ -9,6 +9,8 @@ inline constexpr int kMenuFrameRate = 45;
 
 /// Preference key: 1 when the player wants the daily reminder.
 inline constexpr const char* kReminderKey = "notificationIsClicked";
+/// Off until the player ticks it, as the daily reward's checkbox shows a new save.
+bool reminderIsOn();
 /// Preference key: the local clock's ticks at the first run, from which the missions' days are counted.
 inline constexpr const char* kFirstRunKey = "MissionData";
 

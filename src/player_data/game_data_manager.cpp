@@ -202,6 +202,12 @@ void GameDataManager::cleanAllData() {
     for (DataItem* item : items()) item->ResetAll();
     initData();
     Prefs::deleteAll();
+    // A request made before the erase would open the map on a level that no longer is the player's.
+    Commondata::isGotoPlayPanel = false;
+    Commondata::isGotoBuyCoin = false;
+    Commondata::isMoved = false;
+    Commondata::game_is_first_loading = true;
+    GameData::current_lv = 0;
 }
 
 }  // namespace crumb

@@ -75,6 +75,7 @@ TEST(DailyReward, TheCheckboxSwitchesTheReminder) {
     PlayedGame game;
     enterMapFromMenu(game);
     EXPECT_FALSE(Driver::shown("CkbSprite"));
+    EXPECT_EQ(Prefs::getInt("HasDailyRewardNotifi"), 0) << "scheduled while the box shows it off";
     for (const int on : {1, 0}) {
         game.tap("ReNotification");
         EXPECT_EQ(Driver::shown("CkbSprite") != nullptr, on == 1);

@@ -95,7 +95,8 @@ TEST(LevelMap, ALockedLevelOpensOnlyInTestMode) {
 }
 
 TEST(LevelMap, TheMarkerWalksOnAfterAWinUnlessAGuideIsDue) {
-    for (const auto& [frontier, walks] : {std::pair{4, true}, {5, false}, {270, true}, {271, false}}) {
+    for (const auto& [frontier, walks] :
+         {std::pair{4, true}, {5, false}, {10, true}, {11, false}, {270, true}, {271, false}}) {
         SCOPED_TRACE(frontier);
         PlayedGame game;
         presetFrontier(frontier);

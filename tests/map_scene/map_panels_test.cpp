@@ -49,8 +49,11 @@ TEST(MapPanels, ArrivalReopensThePopupOrTheLivesPanel) {
         int chosen, lives;
         bool popup, livesPanel;
     };
-    for (const Case& c :
-         {Case{1, 5, true, false}, {1, 0, false, true}, {271, 5, false, false}, {271, 0, false, false}}) {
+    for (const Case& c : {Case{1, 5, true, false},
+                          {1, 0, false, true},
+                          {0, 5, false, false},
+                          {271, 5, false, false},
+                          {271, 0, false, false}}) {
         PlayedGame game;
         presetLives(c.lives);
         arriveFromLevel(game, c.chosen);

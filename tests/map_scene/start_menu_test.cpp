@@ -32,7 +32,7 @@ TEST(StartMenu, TheFirstRunGiftAndItsDateAreGivenOnce) {
     game.loadScene("LoadScene");
     EXPECT_EQ(Commondata::coin_count, 200);
     EXPECT_EQ(Prefs::getInt("IsFirstLoadGame"), 1);
-    EXPECT_EQ(Prefs::getInt("HasDailyRewardNotifi"), 1);
+    EXPECT_EQ(Prefs::getInt("HasDailyRewardNotifi"), 0) << "the reminder is off until the player ticks it";
     const std::string firstRun = Prefs::getString("MissionData");
     EXPECT_EQ(std::stoll(firstRun) / 600'000'000, 63'885'153'600 / 60) << "noon on 10 June 2025, in minutes";
 
@@ -41,6 +41,11 @@ TEST(StartMenu, TheFirstRunGiftAndItsDateAreGivenOnce) {
     game.loadScene("LoadScene");
     EXPECT_EQ(Commondata::coin_count, 200);
     EXPECT_EQ(Prefs::getString("MissionData"), firstRun);
+    // Once ticked, each launch keeps it scheduled.
+    Prefs::setInt("notificationIsClicked", 1);
+    game.restart();
+    game.loadScene("LoadScene");
+    EXPECT_EQ(Prefs::getInt("HasDailyRewardNotifi"), 1);
 }
 
 TEST(StartMenu, TheBackKeyWalksBackAndThenTogglesTheExitPanel) {
@@ -87,8 +92,13 @@ TEST(StartMenu, TheMorePanelSharesAndErasesOnlyAfterAsking) {
 
     game.script("tap Show EraseQuestion\ntap Hide EraseQuestion");
     EXPECT_EQ(playerData().getCurrentLevelNum(), 12);
+    // As after a level's "Restart", which asks the map for the level's play popup.
+    Commondata::isGotoPlayPanel = true;
     game.script("tap Show EraseQuestion\ntap CleanAllData\ntap Back_MorePanel\ntap PlayButton");
     EXPECT_EQ(playerData().getCurrentLevelNum(), 1);
+    EXPECT_FALSE(Commondata::isGotoPlayPanel);
+    game.script("tap RoomPlayButton\nwait 2");
+    EXPECT_FALSE(Driver::shown("PanelPlay")) << "a popup of level " << playerData().getLevelNumber();
 }
 
 TEST(StartMenu, ThePetAdvertLeadsToThePetPagesAndBack) {

@@ -8,6 +8,7 @@
 #include "platform/core/random.h"
 #include "playtest/journeys/audit.h"
 #include "playtest/workers.h"
+#include "support/belongings.h"
 #include "support/logged.h"
 #include "support/played_game.h"
 
@@ -22,15 +23,6 @@ struct Errand {
     std::string opening;
     std::vector<std::string> steps;
 };
-
-constexpr const char* kSeasonedPlayer = R"(
-    pref playerFirstGame 1
-    pref global_item_coin_count 60000
-    pref global_item_level_num 14
-    pref global_item_level_infos "[[3,9,1],[3,9,1],[3,9,1],[3,9,1],[3,9,1],[3,9,1],[3,9,1],[3,9,1],[3,9,1],[3,9,1],[3,9,1],[3,9,1],[3,9,1],[3,9,1]]"
-    pref SnowTotalNumber 42
-    pref GuideDatas_guide_level 270
-)";
 
 std::vector<Errand> errands() {
     const std::string seasoned = kSeasonedPlayer;
@@ -59,24 +51,6 @@ std::vector<Errand> errands() {
          {"tap buyPets\nwait 2", "tap CloseBuyPet\ntap buyPets\nwait 2",
           "tap CloseBuyPet\ntap Back_BuyPetPanel\ntap UpgradeButton\ntap OnclickUpgrade"}},
     };
-}
-
-/// What the player owns once the game has started again and settled what it still owed.
-Prefs::Values belongingsIn(const TemporaryFolder& data) {
-    PlayedGame game{{.dataFolder = data.path()}};
-    EXPECT_FALSE(exists(data.path() / "save.db.damaged-1"));
-    game.loadScene("map");
-    auditProgress();
-    Prefs::Values owned = Prefs::all();
-    std::erase_if(owned, [](const auto& entry) {
-        static constexpr std::array kOwned{"global_item_", "PetsDatas_", "Get_Mission_Reward_Get",
-                                           "rewardData_",  "Snow",       "DayIsLucky"};
-        return entry.first == "global_item_heart_time" ||
-               std::ranges::none_of(kOwned, [&](const char* start) { return entry.first.starts_with(start); });
-    });
-    // Coin pieces pay one each as they are cleared. Every deal is in fifties.
-    owned["global_item_coin_count"] = Prefs::getInt("global_item_coin_count") / 50;
-    return owned;
 }
 
 /// Runs `each` in every frame, before the frame's changes are saved.

@@ -10,6 +10,7 @@
 #include "player_data/config_data.h"
 #include "player_data/game_data.h"
 #include "player_data/game_data_manager.h"
+#include "player_data/mission_countdown.h"
 #include "player_data/time_stamp.h"
 #include "services/notifications/notification_controller.h"
 #include "services/stubs/submit_achievement.h"
@@ -79,7 +80,7 @@ void raiseRecord(int level, int stars, std::int64_t score) {
 
 void MissionUpdata(int level) {
     const auto* found = std::ranges::find(kMissionLevels, level);
-    if (found != kMissionLevels.end()) playerData().UnlockMission(static_cast<int>(found - kMissionLevels.begin()), 1);
+    if (found != kMissionLevels.end()) unlockMissionAfresh(static_cast<int>(found - kMissionLevels.begin()));
 }
 
 void countBeatenBear() {

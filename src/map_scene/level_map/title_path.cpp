@@ -17,7 +17,7 @@ constexpr float kStepSeconds = 1.5F;
 
 bool aGuideIsDue() {
     const int chosen = playerData().getLevelNumber();
-    return (chosen == 10 && !Guidedata::guide_is_select_cookit) || (chosen == 8 && !Guidedata::guide_is_select_snow) ||
+    return (chosen == 11 && !Guidedata::guide_is_select_cookit) || (chosen == 8 && !Guidedata::guide_is_select_snow) ||
            (chosen == 5 && !Guidedata::guide_is_select_spin);
 }
 

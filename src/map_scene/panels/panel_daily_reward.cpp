@@ -9,14 +9,6 @@
 #include "services/notifications/notification_controller.h"
 
 namespace crumb {
-namespace {
-
-bool reminderIsOn() {
-    return Prefs::getInt(kReminderKey) != 0;
-}
-
-}  // namespace
-
 void PanelDailyReward::onEnable() {
     checkBox->setActive(true);
     Notifi->setActive(true);

@@ -32,7 +32,8 @@ void PanelManager::onStart() {
 }
 
 void PanelManager::reopenChosenLevel() {
-    if (playerData().getLevelNumber() > Commondata::GameTotalLevelNumber) return;
+    const int level = playerData().getLevelNumber();
+    if (level < 1 || level > Commondata::GameTotalLevelNumber) return;
     if (Commondata::HeartNumber > 0) {
         after(1, showPlayPopup);
     } else {

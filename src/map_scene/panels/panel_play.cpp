@@ -1,6 +1,7 @@
 #include "map_scene/panels/panel_play.h"
 
 #include "map_scene/menu_habits.h"
+#include "map_scene/rewards/panel_snow_mission.h"
 #include "platform/core/log.h"
 #include "platform/scene/world.h"
 #include "player_data/commondata.h"
@@ -17,6 +18,8 @@ Node& popupNamed(std::string_view name) {
 }  // namespace
 
 void showPlayPopup() {
+    // The play popup that opens by itself after a level may find the milestones open, and leads away from them.
+    if (auto* milestones = world().find<PanelSnowMission>()) milestones->node().setActive(false);
     auto& popup = *popupNamed("PanelPlay").get<PanelPlay>();
     popup.setPanelLevelNum();
     popup.PlayMoveIn();

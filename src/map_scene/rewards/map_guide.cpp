@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "map_scene/rewards/lucky_wheel.h"
+#include "platform/scene/world.h"
 #include "platform/storage/prefs.h"
 #include "player_data/guide_type_data.h"
 #include "player_data/guidedata.h"
@@ -66,7 +67,13 @@ void openRewardPanel(Node& popup, AudioPlayer& audio) {
     GameData::isPanelOpen = true;
     popup.setActive(true);
     audio.button_click.play();
-    if (Guidedata::guide_state) Guidedata::guide_state_selectlayer_waiting = true;
+    if (!Guidedata::guide_state) return;
+    // Saved in this very frame: a spin that is free for the guide's sake must not be free again after a kill.
+    if (auto* guide = world().find<LevelScenGuideManager>()) {
+        guide->closeGuideLayer();
+    } else {
+        Guidedata::guide_state_selectlayer_waiting = true;
+    }
 }
 
 }  // namespace crumb

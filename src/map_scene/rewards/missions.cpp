@@ -2,42 +2,21 @@
 
 #include <fmt/core.h>
 
-#include <charconv>
-
 #include "map_scene/menu_habits.h"
 #include "platform/storage/prefs.h"
 #include "platform/system/wall_clock.h"
+#include "player_data/mission_countdown.h"
 
 namespace crumb {
 namespace {
 
 constexpr std::int64_t kTicksASecond = 10'000'000;
-/// The seconds that an open mission allows.
-constexpr std::int64_t fixedTime = 86400;
-
-/// 0 when it is missing or is no number.
-std::int64_t savedMoment(std::string_view key) {
-    const std::string text = Prefs::getString(key);
-    std::int64_t moment = 0;
-    std::from_chars(text.data(), text.data() + text.size(), moment);
-    return std::max<std::int64_t>(moment, 0);
-}
-
-std::string countdownKey(int mission) {
-    return "time" + std::to_string(mission);
-}
-
-std::int64_t localSeconds() {
-    return WallClock::localTicks() / kTicksASecond;
-}
 
 }  // namespace
 
 void Mission::buy() const {
     playerData().addConin_Count(-price());
-    playerData().UnlockMission(number, 1);
-    // A countdown that ran out unseen would lock the mission again the moment it is paid for.
-    if (secondsLeft() <= 0) Prefs::setString(countdownKey(number), "0");
+    unlockMissionAfresh(number);
 }
 
 void Mission::claim() const {
@@ -49,17 +28,17 @@ void Mission::claim() const {
 }
 
 void Mission::startCountdown() const {
-    const std::string key = countdownKey(number);
-    if (savedMoment(key) == 0) Prefs::setString(key, std::to_string(localSeconds()));
+    if (missionCountdownStart(number) == 0) {
+        Prefs::setString(missionCountdownKey(number), std::to_string(missionClockSeconds()));
+    }
 }
 
 std::int64_t Mission::secondsLeft() const {
-    const std::int64_t startTime = savedMoment(countdownKey(number));
-    return startTime - localSeconds() + fixedTime;
+    return missionSecondsLeft(number);
 }
 
 void Mission::expire() const {
-    Prefs::setString(countdownKey(number), "0");
+    Prefs::setString(missionCountdownKey(number), "0");
     if (!claimed()) playerData().UnlockMission(number, 0);
 }
 
@@ -68,7 +47,10 @@ void offerMissions(int secondsADay) {
     const std::int64_t today = firstRun == 0 ? 0 : (WallClock::localTicks() - firstRun) / kTicksASecond / secondsADay;
     for (int day = 0; day < kMissionCount && day <= today; ++day) {
         GameData::MissionStartOrNot[day] = 1;
-        if (day == today) GameData::MissionLockOrNot[day] = 1;
+        if (day != today) continue;
+        // Today's unlock is kept in memory only, as the day gives it again; but an old countdown must not end it.
+        if (missionSecondsLeft(day) <= 0) Prefs::setString(missionCountdownKey(day), "0");
+        GameData::MissionLockOrNot[day] = 1;
     }
 }
 

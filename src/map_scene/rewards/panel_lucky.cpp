@@ -24,15 +24,20 @@ void PanelLucky::CLoseLayer() {
     if (luckyWheel().isRotation()) return;
     GameData::isPanelOpen = false;
     node().setActive(false);
-    changeMusic(BgMusics[0]);
     ap->button_click.play();
     downManage->setLuckySpinLblText();
+}
+
+void PanelLucky::onDisable() {
+    if (!ap || ap->bgm.empty() || ap->bgm.front() != BgMusics[1]) return;
+    if (ap->bgmPlayer) ap->bgmPlayer->setVolume(1);
+    changeMusic(BgMusics[0]);
 }
 
 void PanelLucky::changeMusic(const char* tune) {
     // The player finds its music stopped, and starts the new tune.
     ap->bgm.front() = tune;
-    ap->bgmPlayer->pause();
+    if (ap->bgmPlayer) ap->bgmPlayer->pause();
 }
 
 void PanelLucky::LuckySpinBtn() {

@@ -25,6 +25,10 @@ public:
     void GiftCard();
     void setCoinLabel();
 
+protected:
+    /// However the popup goes, the back key among the ways, the map's own tune comes back.
+    void onDisable() override;
+
 private:
     void changeMusic(const char* tune);
 };

@@ -47,8 +47,13 @@ void PanelSnowMission::CLoseLayer() {
     ap->button_click.play();
     GameData::isPanelOpen = false;
     node().setActive(false);
-    ads().HideBannerAds();
     downManage->setSnowLblText();
+}
+
+void PanelSnowMission::onDisable() {
+    endEffects();
+    // The service may have gone before the map when the game closes.
+    if (MobileAdsManager::Instance) MobileAdsManager::Instance->HideBannerAds();
 }
 
 void PanelSnowMission::showSprite() {

@@ -42,8 +42,9 @@ public:
     void rewardBtnClick();
 
 protected:
-    /// The popup may be hidden in the middle of a payment, and its shield must not stay.
-    void onDisable() override { endEffects(); }
+    /// However the popup goes, by the back key, under a play popup or with the scene, its shield and its banner go
+    /// with it. The popup may be hidden in the middle of a payment.
+    void onDisable() override;
 
 private:
     void showSprite();

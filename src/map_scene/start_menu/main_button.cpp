@@ -26,8 +26,7 @@ constexpr int kWelcomeCoins = 200;
 constexpr int kPromotionHours = 4;
 
 void scheduleDailyReminder() {
-    const bool wanted = Prefs::getInt(kReminderKey, 1) == 1;
-    if (wanted && Prefs::getInt(NotificationController::kHasDailyReminderKey) == 0)
+    if (reminderIsOn() && Prefs::getInt(NotificationController::kHasDailyReminderKey) == 0)
         notifications().DailyRewardNotification();
 }
 
@@ -158,8 +157,6 @@ void MainButton::FBButton() {
 
 void MainButton::CleanAllData() {
     playerData().cleanAllData();
-    // The map would otherwise open on a level that is locked now.
-    Commondata::game_is_first_loading = true;
     showSwitches();
     ap->enableSoundFX = GameData::Sound_state;
 }

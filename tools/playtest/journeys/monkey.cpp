@@ -29,6 +29,11 @@ bool isAtTheBoard() {
     return isLevelOpen() && !Commondata::pause && !hasLevelEnded();
 }
 
+/// The board's buttons stay while the level ends, and the faults hide there too.
+bool isInALevel() {
+    return isLevelOpen() && gm().gameState != GameState::GameOver;
+}
+
 /// The lose panel's "-1" is the price of a loss, not a count.
 bool showsNegativeNumber(const Node& node) {
     const Label* label = node.active() && node.name != "cost" ? node.get<Label>() : nullptr;
@@ -63,22 +68,14 @@ Monkey::Antic Monkey::chooseAntic() {
         int atTheBoard;
     };
     // Each column adds up to 100.
-    static constexpr std::array<Liking, 15> kLikings{{
-        {&Monkey::tapButton, 58, 4},
-        {&Monkey::hammerButton, 8, 1},
-        {&Monkey::touchAnywhere, 7, 4},
-        {&Monkey::dragAnywhere, 8, 3},
-        {&Monkey::holdOn, 3, 3},
-        {&Monkey::turnWheel, 2, 0},
-        {&Monkey::pressBack, 6, 1},
-        {&Monkey::minimise, 2, 1},
-        {&Monkey::moveClock, 2, 1},
-        {&Monkey::sitStill, 4, 0},
-        {&Monkey::makeGoodSwap, 0, 54},
-        {&Monkey::playOn, 0, 4},
-        {&Monkey::makeAnySwap, 0, 12},
-        {&Monkey::tapTwoCells, 0, 6},
-        {&Monkey::dragBooster, 0, 6},
+    static constexpr std::array<Liking, 19> kLikings{{
+        {&Monkey::tapButton, 55, 4},     {&Monkey::hammerButton, 8, 1},  {&Monkey::touchAnywhere, 7, 4},
+        {&Monkey::dragAnywhere, 8, 3},   {&Monkey::holdOn, 3, 3},        {&Monkey::turnWheel, 2, 0},
+        {&Monkey::pressBack, 6, 1},      {&Monkey::minimise, 2, 1},      {&Monkey::moveClock, 2, 1},
+        {&Monkey::sitStill, 4, 0},       {&Monkey::kill, 1, 1},          {&Monkey::makeGoodSwap, 0, 46},
+        {&Monkey::playOn, 0, 4},         {&Monkey::makeAnySwap, 0, 12},  {&Monkey::tapTwoCells, 0, 6},
+        {&Monkey::dragBooster, 0, 6},    {&Monkey::pauseAndLeave, 1, 1}, {&Monkey::pauseAndResume, 1, 3},
+        {&Monkey::makeSecondSwap, 0, 3},
     }};
     const auto share = isAtTheBoard() ? &Liking::atTheBoard : &Liking::inMenus;
     int roll = random_.range(0, 100);
@@ -213,6 +210,33 @@ void Monkey::tapTwoCells() {
     const Vec2 second = swap ? placeOfCell(swap->to) : anyCell();
     game_.touch(first);
     if (random_.range(0, 4) != 0) game_.touch(second);
+}
+
+/// Through the pause panel, which may also be reached while the level is ending.
+void Monkey::pauseAndLeave() {
+    if (!isInALevel() || !tapAnyOf(game_, {"showPausePanel"})) return;
+    hesitate();
+    tapAnyOf(game_, {"ExitGame"});
+}
+
+void Monkey::pauseAndResume() {
+    if (!isInALevel() || !tapAnyOf(game_, {"showPausePanel"})) return;
+    if (random_.range(0, 2) == 0) minimise();
+    hesitate();
+    tapAnyOf(game_, {"hidePausePanel"});
+}
+
+/// A second swap while the first still falls, fires or is swapped back.
+void Monkey::makeSecondSwap() {
+    makeGoodSwap();
+    game_.step(random_.range(0, 20));
+    if (isLevelOpen()) makeAnySwap();
+}
+
+/// Between two frames, as a frame's changes are saved whole: in the middle of whatever the game is doing.
+void Monkey::kill() {
+    liftFinger();
+    if (relaunch_) relaunch_();
 }
 
 void Monkey::dragBooster() {

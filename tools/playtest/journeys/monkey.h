@@ -1,6 +1,7 @@
 // A player without a plan: touches, drags, the back key, minimising and jumps of the clock, all at random.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -24,6 +25,8 @@ public:
     void act();
     /// Lets go of the screen, so that somebody else can use it.
     void liftFinger();
+    /// How the game is killed and started again on its data folder. Without it the monkey kills nothing.
+    void onKill(std::function<void()> relaunch) { relaunch_ = std::move(relaunch); }
 
 private:
     using Antic = void (Monkey::*)();
@@ -48,6 +51,10 @@ private:
     void makeAnySwap();
     void tapTwoCells();
     void dragBooster();
+    void pauseAndLeave();
+    void pauseAndResume();
+    void makeSecondSwap();
+    void kill();
 
     std::optional<Vec2> chooseButton();
     Vec2 anywhere();
@@ -58,6 +65,7 @@ private:
     Footprints& footprints_;
     /// Its own count, so that a seed plays alike whatever other monkeys did before.
     std::map<std::string, int> tried_;
+    std::function<void()> relaunch_;
 };
 
 }  // namespace crumb

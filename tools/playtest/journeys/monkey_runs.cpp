@@ -42,6 +42,7 @@ public:
         // A save that was named on the command line is played as it is.
         if (options.dataFolder.empty() && random_.range(0, 6) != 0) inventProgress();
         launch();
+        monkey_.onKill([this] { relaunch(); });
     }
 
     /// Gives the game seconds that it took, the last way out included.

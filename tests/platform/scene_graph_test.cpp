@@ -1,6 +1,7 @@
 #include "platform/core/event.h"
 #include "platform/core/log.h"
 #include "platform/motion/tween.h"
+#include "platform/scene/camera.h"
 #include "platform/scene/pool.h"
 #include "platform/scene/singleton.h"
 #include "platform/stage.h"
@@ -79,6 +80,27 @@ TEST_F(SceneGraph, AMovedNodeKeepsItsPlaceInTheWorld) {
     child.setParent(addNode().at(0, 4).scaled(4));
     EXPECT_LT(glm::distance(child.localPosition, Vec3{2.5, -0.5, 0}), 1e-5);
     EXPECT_FLOAT_EQ(child.localScale.x, 0.5F);
+}
+
+TEST_F(SceneGraph, ALayerFindsItsCameraHoweverLateItComesOrWhenItIsSwitchedOn) {
+    EXPECT_EQ(Camera::main(), nullptr);
+    Node& hidden = addNode("board camera").hidden();
+    const Camera& camera = hidden.add<Camera>(Layer::Main, 4);
+    EXPECT_EQ(Camera::main(), nullptr);
+    hidden.setActive(true);
+    EXPECT_EQ(Camera::main(), &camera);
+    hidden.setActive(false);
+    EXPECT_EQ(Camera::main(), nullptr);
+
+    EXPECT_EQ(Camera::of(Layer::Backdrop), nullptr);
+    Node* building = nullptr;
+    addNode("late").addChild("holder", [&](Node& holder) {
+        building = &holder;
+        holder.add<Camera>(Layer::Backdrop);
+        // Its components are held until the builder returns, yet drawing may ask already.
+        EXPECT_NE(Camera::of(Layer::Backdrop), nullptr);
+    });
+    EXPECT_EQ(&Camera::of(Layer::Backdrop)->node(), building);
 }
 
 TEST_F(SceneGraph, AReusedNodeIsAStrangerToWhatKnewItBefore) {

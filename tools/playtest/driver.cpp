@@ -67,7 +67,10 @@ void Driver::restart() {
 
 void Driver::step(int frames) {
     start();
-    for (int frame = 0; frame < frames; ++frame) App::headlessFrame();
+    for (int frame = 0; frame < frames; ++frame) {
+        App::headlessFrame();
+        if (afterEachFrame) afterEachFrame();
+    }
 }
 
 void Driver::wait(float seconds) {

@@ -40,6 +40,8 @@ public:
     void restart();
 
     void step(int frames = 1);
+    /// Runs after every frame of `step`, where a window would draw.
+    std::function<void()> afterEachFrame;
     /// Counts frames, so it also ends while the game is paused.
     void wait(float seconds);
     /// `what` completes the message "gave up waiting for ...".

@@ -74,13 +74,26 @@ Window::Window(const char* title, std::string_view iconSprite) {
     SDL_SetWindowMinimumSize(window_, kSmallestWindow.x, kSmallestWindow.y);
     setIcon(*window_, iconSprite);
     canvas_.emplace(*renderer_);
+    SDL_RendererInfo info{};
+    drawsInMemory_ = SDL_GetRendererInfo(renderer_.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 bool Window::show(DrawList list) {
-    if (shown_ == list) return false;
-    canvas_->draw(list);
-    SDL_RenderPresent(renderer_.get());
-    shown_ = std::move(list);
+    if (!drawsInMemory_) {
+        // Whatever the GPU drew last may be gone after a present, so it is drawn whole.
+        if (canvas_->shows(list)) return false;
+        canvas_->draw(std::move(list));
+        SDL_RenderPresent(renderer_.get());
+        return true;
+    }
+    const std::vector<SDL_Rect>& changed = canvas_->drawChanges(std::move(list));
+    if (changed.empty()) return false;
+    if (canvas_->drewAll()) {
+        SDL_RenderPresent(renderer_.get());
+    } else {
+        // The picture is drawn on the window's own pixels, so only what changed needs sending to the screen.
+        SDL_UpdateWindowSurfaceRects(window_, changed.data(), static_cast<int>(changed.size()));
+    }
     return true;
 }
 
@@ -109,10 +122,7 @@ void Window::handle(const SDL_Event& event) {
         case SDL_KEYDOWN:
             if (event.key.keysym.sym == SDLK_ESCAPE && event.key.repeat == 0) input().feedBack();
             break;
-        case SDL_RENDER_DEVICE_RESET:
-            canvas_.emplace(*renderer_);
-            shown_.reset();
-            break;
+        case SDL_RENDER_DEVICE_RESET: canvas_.emplace(*renderer_); break;
         default: break;
     }
 }
@@ -125,7 +135,7 @@ void Window::handle(const SDL_WindowEvent& event) {
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_SHOWN: setMinimised(false); break;
         case SDL_WINDOWEVENT_EXPOSED:
-        case SDL_WINDOWEVENT_SIZE_CHANGED: shown_.reset(); break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED: canvas_->redrawAll(); break;
         default: break;
     }
 }
@@ -133,7 +143,7 @@ void Window::handle(const SDL_WindowEvent& event) {
 void Window::setMinimised(bool minimised) {
     if (minimised == minimised_) return;
     minimised_ = minimised;
-    shown_.reset();
+    canvas_->redrawAll();
     App::setPaused(minimised);
 }
 

@@ -32,7 +32,8 @@ private:
     SDL_Window* window_ = nullptr;
     SdlPtr<SDL_Renderer> renderer_;
     std::optional<Canvas> canvas_;
-    std::optional<DrawList> shown_;
+    /// SDL's own renderer, which draws on the window's pixels and keeps them from one frame to the next.
+    bool drawsInMemory_ = false;
     bool minimised_ = false;
 };
 

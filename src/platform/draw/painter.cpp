@@ -43,8 +43,13 @@ Placement Placement::from(const Node& node) {
 }
 
 DrawList Painter::paintWorld() {
+    // The picture changes little from one frame to the next, and neither does its length.
+    static std::size_t lastLength = 0;
     Painter painter;
+    painter.items_.reserve(lastLength);
+    painter.keys_.reserve(lastLength);
     painter.paint(world().root(), {});
+    lastLength = painter.items_.size();
     std::ranges::sort(painter.keys_);
     DrawList list;
     list.reserve(painter.items_.size());

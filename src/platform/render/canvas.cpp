@@ -1,7 +1,10 @@
 #include "platform/render/canvas.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/gtx/rotate_vector.hpp>
+#include <limits>
+#include <optional>
 
 namespace crumb {
 namespace {
@@ -14,6 +17,10 @@ constexpr long kFramesTextIsKept = 45;
 constexpr int kLargestCopy = 4096;
 constexpr float kLargestSpritePoints = 20000;
 constexpr float kLargestFontPixels = 320;
+/// When more than this share of the picture has changed, all of it is drawn, which costs less than many parts.
+constexpr double kShareDrawnAll = 0.5;
+/// What the look of a plain rectangle names as its art.
+constexpr char kRectArt = 0;
 
 /// Halves go up on both sides of zero, so a sprite keeps its size as it crosses the picture's edge.
 glm::ivec2 nearest(Vec2 pixels) {
@@ -40,6 +47,30 @@ bool mayShow(const SpriteDraw& sprite, const Rect& clip) {
            Rect::around(sprite.centre, sprite.angle == 0 ? sprite.size : Vec2{diagonal}).overlaps(clip);
 }
 
+/// Whether anything can show through a clip.
+bool mayDraw(const Rect& clip) {
+    return clip.overlaps(kWholeScreen) && clip.size().x > 0 && clip.size().y > 0;
+}
+
+bool showsText(const TextDraw& text) {
+    const float alpha = text.alpha * text.style.color.a;
+    return !text.text.empty() && text.style.size > 0 && alpha > 0 && text.scale.x * text.scale.y != 0;
+}
+
+bool contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+    return outer.x <= inner.x && outer.y <= inner.y && outer.x + outer.w >= inner.x + inner.w &&
+           outer.y + outer.h >= inner.y + inner.h;
+}
+
+/// The pixels from one corner to the other; all of them when the corners are not numbers.
+SDL_Rect spanOf(Vec2 low, Vec2 high) {
+    constexpr float kFar = 1 << 20;
+    if (!std::isfinite(low.x + low.y + high.x + high.y)) return {-(1 << 20), -(1 << 20), 1 << 21, 1 << 21};
+    const glm::ivec2 first = glm::floor(glm::clamp(low, -kFar, kFar));
+    const glm::ivec2 last = glm::ceil(glm::clamp(high, -kFar, kFar));
+    return {first.x, first.y, last.x - first.x, last.y - first.y};
+}
+
 /// Text is set as finely as the art is baked. It is set anew only once it has grown well beyond that, not at every
 /// step of a pulse.
 float densityFor(const TextDraw& text, float pixelsPerPoint) {
@@ -63,30 +94,201 @@ SDL_Rect letterbox(glm::ivec2 windowSize) {
     return {corner.x, corner.y, size.x, size.y};
 }
 
-void Canvas::draw(const DrawList& list) {
+void Canvas::draw(DrawList list) {
     beginFrame();
-    for (const DrawItem& item : list) {
-        if (item.clip != clip_) clipTo(item.clip);
-        if (!clip_.overlaps(kWholeScreen) || clip_.size().x <= 0 || clip_.size().y <= 0) continue;
-        std::visit([this](const auto& shape) { draw(shape); }, item.shape);
+    next_.clear();
+    shown_.clear();
+    drawAll(list);
+    endFrame();
+    shownList_ = std::move(list);
+    kept_ = drewAll_ = true;
+    known_ = false;
+}
+
+const std::vector<SDL_Rect>& Canvas::drawChanges(DrawList list) {
+    beginFrame();
+    findChanges(list);
+    changed_.clear();
+    if (drewAll_) {
+        drawAll(list);
+        changed_.push_back({0, 0, output_.x, output_.y});
+    } else {
+        for (SDL_Rect area : damage_.rects()) {
+            drawWithin(list, area);
+            area.x += picture_.x;
+            area.y += picture_.y;
+            changed_.push_back(area);
+        }
     }
     endFrame();
+    shownList_ = std::move(list);
+    std::swap(shown_, next_);
+    kept_ = true;
+    known_ = true;
+    return changed_;
 }
 
 void Canvas::beginFrame() {
     glm::ivec2 output{0};
     SDL_GetRendererOutputSize(&renderer_, &output.x, &output.y);
     const SDL_Rect picture = letterbox(output);
+    if (output != output_ || SDL_RectEquals(&picture, &picture_) == SDL_FALSE) redrawAll();
+    output_ = output;
+    picture_ = picture;
     pixelsPerPoint_ = Vec2{picture.w, picture.h} / kScreenSize;
     SDL_RenderSetViewport(&renderer_, &picture);
+    SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
+}
+
+/// Matches the items of the two lists in their order. An item without its like among the next few of the last list
+/// has come or changed, and those that it skips have gone or changed.
+void Canvas::findChanges(const DrawList& list) {
+    constexpr std::size_t kLookAhead = 24;
+    damage_.clear();
+    next_.clear();
+    next_.reserve(list.size());
+    drewAll_ = !kept_ || !known_;
+    const long enough = std::lround(picture_.w * static_cast<double>(picture_.h) * kShareDrawnAll);
+    std::size_t old = 0;
+    for (const DrawItem& item : list) {
+        if (drewAll_) {
+            next_.push_back(shownOf(item));
+            continue;
+        }
+        const std::size_t end = std::min(shownList_.size(), old + kLookAhead);
+        std::optional<Shown> shown;
+        std::size_t same = old;
+        for (; same < end; ++same) {
+            if (shownList_[same] == item) break;
+            // Most motion at rest is less than a pixel a frame.
+            if (!shown) shown = shownOf(item);
+            if (shown->look.art != nullptr && shown->look == shown_[same].look) break;
+        }
+        if (same == end) {
+            next_.push_back(shown ? *shown : shownOf(item));
+            damage_.add(next_.back().place);
+        } else {
+            for (; old < same; ++old) damage_.add(shown_[old].place);
+            next_.push_back(shown ? *shown : shown_[old]);
+            ++old;
+        }
+        drewAll_ = damage_.area() > enough;
+    }
+    for (; !drewAll_ && old < shownList_.size(); ++old) damage_.add(shown_[old].place);
+    drewAll_ = drewAll_ || damage_.area() > enough;
+}
+
+Canvas::Shown Canvas::shownOf(const DrawItem& item) {
+    if (!mayDraw(item.clip)) return {};
+    Shown shown;
+    const SDL_Rect clip = toPixels(item.clip.clippedTo(kWholeScreen));
+    shown.look.clip = {clip.x, clip.y, clip.w, clip.h};
+    const auto ofSprite = [&](const SpriteDraw& sprite, const void* art) -> SDL_Rect {
+        if (!mayShow(sprite, item.clip)) return {};
+        const SDL_Rect place = placeOf(sprite);
+        const SDL_Color tint = toSdl(sprite.color);
+        shown.look.art = art;
+        shown.look.place = {place.x, place.y, place.w, place.h};
+        shown.look.form = formOf(sprite, place);
+        shown.look.tint = {tint.r, tint.g, tint.b, tint.a};
+        shown.look.angle = sprite.angle;
+        shown.solid =
+            sprite.angle == 0 && tint.a == SDL_ALPHA_OPAQUE && Artwork::of(*sprite.sprite).coverage == Coverage::Opaque;
+        return reachOf(sprite);
+    };
+    const SDL_Rect reach = std::visit(
+        [&](const auto& shape) -> SDL_Rect {
+            using Kind = std::decay_t<decltype(shape)>;
+            if constexpr (std::is_same_v<Kind, SpriteDraw>) {
+                return ofSprite(shape, shape.sprite);
+            } else if constexpr (std::is_same_v<Kind, RectDraw>) {
+                const SDL_Rect place = toPixels(shape.rect.clippedTo(kWholeScreen));
+                const SDL_Color tint = toSdl(shape.color);
+                shown.look = {.art = &kRectArt,
+                              .place = {place.x, place.y, place.w, place.h},
+                              .clip = shown.look.clip,
+                              .tint = {tint.r, tint.g, tint.b, tint.a}};
+                shown.solid = tint.a == SDL_ALPHA_OPAQUE;
+                return tint.a == 0 ? SDL_Rect{} : place;
+            } else if constexpr (std::is_same_v<Kind, TextDraw>) {
+                if (!showsText(shape)) return {};
+                shown.text = &setTextOf(shape);
+                return ofSprite(spriteOf(shape, shown.text->artwork), &shown.text->artwork);
+            } else {
+                return reachOf(shape);
+            }
+        },
+        item.shape);
+    const SDL_Rect picture{0, 0, picture_.w, picture_.h};
+    SDL_Rect within{};
+    if (SDL_IntersectRect(&reach, &clip, &within) == SDL_TRUE) SDL_IntersectRect(&within, &picture, &shown.place);
+    return shown;
+}
+
+void Canvas::drawAll(const DrawList& list) {
     clipTo(kWholeScreen);
     setDrawColor(renderer_, kBars);
     SDL_RenderClear(&renderer_);
-    SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
+    for (std::size_t i = firstSeenIn(list, {0, 0, picture_.w, picture_.h}); i < list.size(); ++i) {
+        const DrawItem& item = list[i];
+        if (item.clip != clip_) clipTo(item.clip);
+        if (!mayDraw(clip_)) continue;
+        std::visit([this](const auto& shape) { draw(shape); }, item.shape);
+    }
+}
+
+/// Drawing clipped to a part gives there the very pixels that drawing everything would.
+void Canvas::drawWithin(const DrawList& list, const SDL_Rect& area) {
+    const std::size_t first = firstSeenIn(list, area);
+    if (first == 0) {
+        SDL_RenderSetClipRect(&renderer_, &area);
+        setDrawColor(renderer_, kBars);
+        SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(&renderer_, &area);
+        SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
+    }
+    for (std::size_t i = first; i < list.size(); ++i) {
+        if (SDL_HasIntersection(&next_[i].place, &area) == SDL_FALSE) continue;
+        clipTo(list[i].clip, &area);
+        std::visit([this](const auto& shape) { draw(shape); }, list[i].shape);
+    }
+}
+
+/// The last item that hides all of the area, below which nothing needs drawing there; 0 when there is none.
+std::size_t Canvas::firstSeenIn(const DrawList& list, const SDL_Rect& area) const {
+    const bool placesKnown = next_.size() == list.size();
+    for (std::size_t i = list.size(); i-- > 0;) {
+        if (placesKnown ? next_[i].solid && contains(next_[i].place, area) : hides(list[i], area)) return i;
+    }
+    return 0;
+}
+
+/// Whether the item leaves nothing of what lies below it to be seen in the area.
+bool Canvas::hides(const DrawItem& item, const SDL_Rect& area) const {
+    SDL_Rect covered{};
+    if (const auto* sprite = std::get_if<SpriteDraw>(&item.shape)) {
+        const bool solid = sprite->sprite != nullptr && sprite->angle == 0 &&
+                           toSdl(sprite->color).a == SDL_ALPHA_OPAQUE &&
+                           Artwork::of(*sprite->sprite).coverage == Coverage::Opaque && mayShow(*sprite, item.clip);
+        if (!solid) return false;
+        covered = placeOf(*sprite);
+    } else if (const auto* rect = std::get_if<RectDraw>(&item.shape)) {
+        if (toSdl(rect->color).a != SDL_ALPHA_OPAQUE) return false;
+        covered = toPixels(rect->rect.clippedTo(kWholeScreen));
+    } else {
+        return false;
+    }
+    const SDL_Rect clip = toPixels(item.clip.clippedTo(kWholeScreen));
+    SDL_Rect seen{};
+    return SDL_IntersectRect(&covered, &clip, &seen) == SDL_TRUE && contains(seen, area);
 }
 
 void Canvas::endFrame() {
     SDL_RenderFlush(&renderer_);
+    // Text that shows is kept, though it may not have been drawn again for a while.
+    for (const Shown& shown : next_) {
+        if (shown.text) shown.text->lastUsed = frame_;
+    }
     std::erase_if(texts_, [this](const auto& entry) {
         const bool stale = frame_ - entry.second.lastUsed > kFramesTextIsKept;
         if (stale) copies_.forget(entry.second.artwork);
@@ -97,9 +299,10 @@ void Canvas::endFrame() {
     ++frame_;
 }
 
-void Canvas::clipTo(const Rect& clip) {
+void Canvas::clipTo(const Rect& clip, const SDL_Rect* within) {
     clip_ = clip;
     SDL_Rect pixels = toPixels(clip.clippedTo(kWholeScreen));
+    if (within != nullptr && SDL_IntersectRect(&pixels, within, &pixels) == SDL_FALSE) pixels = {};
     // To SDL an empty rectangle may mean no clipping at all.
     if (SDL_RectEmpty(&pixels) == SDL_TRUE) pixels = {-1, -1, 1, 1};
     SDL_RenderSetClipRect(&renderer_, &pixels);
@@ -111,8 +314,7 @@ void Canvas::draw(const SpriteDraw& sprite) {
     if (SDL_RectEmpty(&place) == SDL_TRUE) return;
 
     const Artwork& artwork = Artwork::of(*sprite.sprite);
-    const glm::ivec2 size = glm::min(glm::ivec2{place.w, place.h}, kLargestCopy);
-    SDL_Texture* copy = copies_.get(artwork, {size, glm::lessThan(sprite.size, Vec2{0}), bordersOf(sprite, size)});
+    SDL_Texture* copy = copies_.get(artwork, formOf(sprite, place));
     setLook(copy, artwork, sprite.color, sprite.angle == 0);
     SDL_RenderCopyEx(&renderer_, copy, nullptr, &place, -sprite.angle, nullptr, SDL_FLIP_NONE);
 }
@@ -125,16 +327,7 @@ void Canvas::draw(const RectDraw& rect) {
 }
 
 void Canvas::draw(const TextDraw& text) {
-    const float alpha = text.alpha * text.style.color.a;
-    const bool shows = !text.text.empty() && text.style.size > 0 && alpha > 0 && text.scale.x * text.scale.y != 0;
-    if (!shows) return;
-    const Artwork& artwork = artworkOf(text);
-    const Vec2 shift{shiftFor(text.style, artwork.size.x) * text.scale.x, 0};
-    draw(SpriteDraw{.sprite = &artwork,
-                    .centre = text.at + glm::rotate(shift, glm::radians(text.angle)),
-                    .size = artwork.size * text.scale,
-                    .angle = text.angle,
-                    .color = Color{}.withAlpha(alpha)});
+    if (showsText(text)) draw(spriteOf(text, setTextOf(text).artwork));
 }
 
 void Canvas::draw(const MeshDraw& mesh) {
@@ -154,7 +347,16 @@ void Canvas::draw(const MeshDraw& mesh) {
     SDL_RenderGeometry(&renderer_, copy, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
 }
 
-const Artwork& Canvas::artworkOf(const TextDraw& text) {
+SpriteDraw Canvas::spriteOf(const TextDraw& text, const Artwork& artwork) const {
+    const Vec2 shift{shiftFor(text.style, artwork.size.x) * text.scale.x, 0};
+    return {.sprite = &artwork,
+            .centre = text.at + glm::rotate(shift, glm::radians(text.angle)),
+            .size = artwork.size * text.scale,
+            .angle = text.angle,
+            .color = Color{}.withAlpha(text.alpha * text.style.color.a)};
+}
+
+Canvas::SetText& Canvas::setTextOf(const TextDraw& text) {
     TextStyle style = text.style;
     style.color.a = 1;
     const float density = densityFor(text, pixelsPerPoint_.x);
@@ -164,7 +366,7 @@ const Artwork& Canvas::artworkOf(const TextDraw& text) {
     if (found == last)
         found = texts_.emplace(text.text, SetText{style, density, typesetter_.set(text.text, style, density)});
     found->second.lastUsed = frame_;
-    return found->second.artwork;
+    return found->second;
 }
 
 /// A tile's edges go to the nearest pixels, where its neighbours' do. Anything else keeps one size wherever it is.
@@ -177,6 +379,37 @@ SDL_Rect Canvas::placeOf(const SpriteDraw& sprite) const {
     const glm::ivec2 size = nearest(glm::abs(sprite.size) * pixelsPerPoint_);
     const glm::ivec2 corner = nearest(toPixels(sprite.centre) - Vec2{size} / 2.F);
     return {corner.x, corner.y, size.x, size.y};
+}
+
+SpriteCopies::Form Canvas::formOf(const SpriteDraw& sprite, const SDL_Rect& place) const {
+    const glm::ivec2 size = glm::min(glm::ivec2{place.w, place.h}, kLargestCopy);
+    return {size, glm::lessThan(sprite.size, Vec2{0}), bordersOf(sprite, size)};
+}
+
+SDL_Rect Canvas::reachOf(const SpriteDraw& sprite) const {
+    const SDL_Rect place = placeOf(sprite);
+    if (sprite.angle == 0) return place;
+    // A turned copy is drawn as the box around it, which rounding may make a little larger.
+    constexpr float kRoundingPixels = 2;
+    const float turn = glm::radians(sprite.angle);
+    const Vec2 along{std::abs(std::cos(turn)), std::abs(std::sin(turn))};
+    const Vec2 size{place.w, place.h};
+    const Vec2 half = Vec2{glm::dot(size, along), glm::dot(size, Vec2{along.y, along.x})} / 2.F + kRoundingPixels;
+    const Vec2 centre = Vec2{place.x, place.y} + size / 2.F;
+    return spanOf(centre - half, centre + half);
+}
+
+SDL_Rect Canvas::reachOf(const MeshDraw& mesh) const {
+    if (mesh.vertices.empty()) return {};
+    Vec2 low{std::numeric_limits<float>::max()};
+    Vec2 high{std::numeric_limits<float>::lowest()};
+    for (const MeshVertex& vertex : mesh.vertices) {
+        const Vec2 at = toPixels(vertex.at);
+        low = glm::min(low, at);
+        high = glm::max(high, at);
+    }
+    // A triangle's edge may colour the pixel that it only grazes.
+    return spanOf(low - 1.F, high + 1.F);
 }
 
 /// Borders that do not fit shrink together, so that round corners stay round.

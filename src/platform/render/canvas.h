@@ -1,9 +1,11 @@
-// Draws a draw list with an SDL renderer, as large as fits and keeping the picture's shape.
+// Draws a draw list with an SDL renderer, as large as fits and keeping the picture's shape: all of it, or only where it
+// differs from the list drawn before.
 #pragma once
 
 #include <unordered_map>
 
 #include "platform/draw/draw_list.h"
+#include "platform/render/damage.h"
 #include "platform/render/sprite_copies.h"
 #include "platform/render/typesetter.h"
 
@@ -16,7 +18,20 @@ class Canvas {
 public:
     explicit Canvas(SDL_Renderer& renderer) : renderer_(renderer), copies_(renderer) {}
 
-    void draw(const DrawList& list);
+    /// Draws all of it, at the least cost.
+    void draw(DrawList list);
+
+    /// Draws again only the places where the list differs from the one drawn last: the old and new places of every
+    /// item that moved, came, went or changed its look, with every item that reaches into them. Returns those places,
+    /// in the renderer's pixels: none when the two lists look alike, and the whole output when it has changed size,
+    /// when most of the picture has changed, and after `redrawAll`.
+    const std::vector<SDL_Rect>& drawChanges(DrawList list);
+    /// The next drawing draws everything, as when what it drew has been lost.
+    void redrawAll() { kept_ = known_ = false; }
+    /// Whether the last drawing drew everything.
+    bool drewAll() const { return drewAll_; }
+    /// Whether that list is the one drawn last.
+    bool shows(const DrawList& list) const { return kept_ && shownList_ == list; }
 
 private:
     struct SetText {
@@ -25,18 +40,46 @@ private:
         Artwork artwork;
         long lastUsed = 0;
     };
+    /// All that decides the pixels that an item gives: two items alike in it look alike. In pixels of the picture.
+    struct Look {
+        const void* art = nullptr;  ///< The artwork; null for what is never taken for another.
+        glm::ivec4 place{0};
+        glm::ivec4 clip{0};
+        SpriteCopies::Form form{};
+        glm::u8vec4 tint{0};
+        float angle = 0;
+
+        bool operator==(const Look&) const = default;
+    };
+    /// What an item of the list drawn last covers.
+    struct Shown {
+        SDL_Rect place{};  ///< In pixels of the picture. No pixel outside it is touched.
+        Look look;
+        bool solid = false;  ///< Nothing below it shows in its place.
+        SetText* text = nullptr;
+    };
 
     void beginFrame();
     void endFrame();
-    void clipTo(const Rect& clip);
+    void findChanges(const DrawList& list);
+    Shown shownOf(const DrawItem& item);
+    void drawAll(const DrawList& list);
+    void drawWithin(const DrawList& list, const SDL_Rect& area);
+    std::size_t firstSeenIn(const DrawList& list, const SDL_Rect& area) const;
+    bool hides(const DrawItem& item, const SDL_Rect& area) const;
+    void clipTo(const Rect& clip, const SDL_Rect* within = nullptr);
 
     void draw(const SpriteDraw& sprite);
     void draw(const RectDraw& rect);
     void draw(const TextDraw& text);
     void draw(const MeshDraw& mesh);
 
-    const Artwork& artworkOf(const TextDraw& text);
+    SetText& setTextOf(const TextDraw& text);
+    SpriteDraw spriteOf(const TextDraw& text, const Artwork& artwork) const;
     SDL_Rect placeOf(const SpriteDraw& sprite) const;
+    SpriteCopies::Form formOf(const SpriteDraw& sprite, const SDL_Rect& place) const;
+    SDL_Rect reachOf(const SpriteDraw& sprite) const;
+    SDL_Rect reachOf(const MeshDraw& mesh) const;
     Borders bordersOf(const SpriteDraw& sprite, glm::ivec2 size) const;
     Vec2 toPixels(Vec2 point) const { return Vec2{point.x, kScreenSize.y - point.y} * pixelsPerPoint_; }
     SDL_Rect toPixels(const Rect& rect) const;
@@ -47,8 +90,21 @@ private:
     std::unordered_multimap<std::string, SetText> texts_;
     std::vector<SDL_Vertex> vertices_;
     Vec2 pixelsPerPoint_{1};
+    glm::ivec2 output_{0};
+    SDL_Rect picture_{};  ///< Where the output shows the picture.
     Rect clip_ = kWholeScreen;
     long frame_ = 0;
+
+    /// The list drawn last, which the output shows while it is `kept_`.
+    DrawList shownList_;
+    bool kept_ = false;
+    /// What each of its items covers, when that is `known_`.
+    std::vector<Shown> shown_;
+    bool known_ = false;
+    std::vector<Shown> next_;
+    Damage damage_;
+    std::vector<SDL_Rect> changed_;
+    bool drewAll_ = false;
 };
 
 }  // namespace crumb

@@ -2,15 +2,40 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <stdexcept>
+
 #include "platform/render/canvas.h"
 
 namespace crumb {
 
+/// The canvas draws on a texture, which can change its size under it as a window's pixels do.
 struct Snapshot::Target {
-    explicit Target(glm::ivec2 size) : surface(makeSurface(size.x, size.y, SDL_PIXELFORMAT_RGB888)) {}
+    explicit Target(glm::ivec2 size) { resize(size); }
 
-    Surface surface;
-    SdlPtr<SDL_Renderer> renderer{SDL_CreateSoftwareRenderer(surface.get())};
+    void resize(glm::ivec2 size) {
+        texture.reset(SDL_CreateTexture(renderer.get(), kFormat, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
+        if (!texture || SDL_SetRenderTarget(renderer.get(), texture.get()) != 0)
+            throw std::runtime_error(SDL_GetError());
+        pixels = makeSurface(size.x, size.y, kFormat);
+        read = false;
+    }
+
+    SDL_Surface& picture() {
+        if (read) return *pixels;
+        // SDL reads within the viewport, which the canvas has set to the picture within its bars.
+        SDL_RenderSetViewport(renderer.get(), nullptr);
+        SDL_RenderReadPixels(renderer.get(), nullptr, kFormat, pixels->pixels, pixels->pitch);
+        read = true;
+        return *pixels;
+    }
+
+    static constexpr Uint32 kFormat = SDL_PIXELFORMAT_RGB888;
+    Surface base = makeSurface(1, 1, kFormat);
+    SdlPtr<SDL_Renderer> renderer{SDL_CreateSoftwareRenderer(base.get())};
+    SdlPtr<SDL_Texture> texture;
+    Surface pixels;
+    bool read = false;
     Canvas canvas{*renderer};
 };
 
@@ -18,19 +43,44 @@ Snapshot::Snapshot(glm::ivec2 size) : target_(std::make_unique<Target>(size)) {}
 
 Snapshot::~Snapshot() = default;
 
-Snapshot& Snapshot::draw(const DrawList& list) {
-    target_->canvas.draw(list);
+Snapshot& Snapshot::draw(DrawList list) {
+    target_->canvas.draw(std::move(list));
+    target_->read = false;
     return *this;
 }
 
+Snapshot& Snapshot::drawChanges(DrawList list) {
+    target_->canvas.drawChanges(std::move(list));
+    target_->read = false;
+    return *this;
+}
+
+void Snapshot::resize(glm::ivec2 size) {
+    target_->resize(size);
+}
+
+glm::ivec2 Snapshot::size() const {
+    return {target_->pixels->w, target_->pixels->h};
+}
+
 std::uint32_t Snapshot::pixel(int x, int y) const {
-    return row(*target_->surface, y)[x] & 0xffffff;
+    return row(target_->picture(), y)[x] & 0xffffff;
+}
+
+bool Snapshot::operator==(const Snapshot& other) const {
+    SDL_Surface& mine = target_->picture();
+    SDL_Surface& theirs = other.target_->picture();
+    if (mine.w != theirs.w || mine.h != theirs.h) return false;
+    for (int y = 0; y < mine.h; ++y) {
+        if (!std::ranges::equal(row(mine, y), row(theirs, y))) return false;
+    }
+    return true;
 }
 
 void Snapshot::save(const std::filesystem::path& file) const {
     std::error_code reportedBelow;
     std::filesystem::create_directories(file.parent_path(), reportedBelow);
-    const Surface rgb{SDL_ConvertSurfaceFormat(target_->surface.get(), SDL_PIXELFORMAT_RGB24, 0)};
+    const Surface rgb{SDL_ConvertSurfaceFormat(&target_->picture(), SDL_PIXELFORMAT_RGB24, 0)};
     if (IMG_SavePNG(rgb.get(), file.c_str()) != 0) throw std::runtime_error("cannot write " + file.string());
 }
 

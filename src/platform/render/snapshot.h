@@ -17,10 +17,18 @@ public:
     Snapshot(const Snapshot&) = delete;
     Snapshot& operator=(const Snapshot&) = delete;
 
-    Snapshot& draw(const DrawList& list);
+    Snapshot& draw(DrawList list);
+    /// As a window draws: only where the list differs from the one drawn before.
+    Snapshot& drawChanges(DrawList list);
+
+    /// What it draws next is drawn at that size, and the picture is lost, as when a window is resized.
+    void resize(glm::ivec2 size);
+    glm::ivec2 size() const;
 
     /// 0xRRGGBB, counting from the top left.
     std::uint32_t pixel(int x, int y) const;
+    /// Pixel for pixel.
+    bool operator==(const Snapshot& other) const;
 
     /// Writes a PNG, making its folder if need be. Throws std::runtime_error.
     void save(const std::filesystem::path& file) const;

@@ -10,6 +10,8 @@ namespace {
 
 struct Cameras {
     std::array<Ref<Camera>, 3> byLayer;
+    /// The tree's changes when a search last found no camera for the layer.
+    std::array<long, 3> missedAt{-1, -1, -1};
 };
 
 struct GlobalVectors {
@@ -34,10 +36,14 @@ glm::vec4& globalVector(std::string_view name) {
 Camera* Camera::of(Layer layer) {
     Ref<Camera>& slot = cameraSlot(layer);
     if (slot && slot->node().active()) return slot.get();
+    // Drawing asks for the layers that have none in every frame, and the search is of the whole tree.
+    long& missedAt = processWide<Cameras>().missedAt[static_cast<int>(layer)];
+    if (missedAt == Node::treeChanges()) return nullptr;
     // While a scene is being built, its cameras have not announced themselves yet.
     for (Camera* camera : world().findAll<Camera>()) {
         if (camera->layer_ == layer) return (slot = camera).get();
     }
+    missedAt = Node::treeChanges();
     return nullptr;
 }
 

@@ -18,7 +18,19 @@ void forEachOfGrowing(const std::vector<std::unique_ptr<T>>& items, Visit visit)
     while (next < items.size()) visit(*items[next++]);
 }
 
+struct TreeChanges {
+    long count = 0;
+};
+
+void noteTreeChange() {
+    ++processWide<TreeChanges>().count;
+}
+
 }  // namespace
+
+long Node::treeChanges() {
+    return processWide<TreeChanges>().count;
+}
 
 Node::Node(std::string nodeName, Node* parent)
     : name(std::move(nodeName)), parent_(parent), active_(!parent || parent->active_) {}
@@ -78,6 +90,7 @@ void Node::setActive(bool active) {
 void Node::refreshActive() {
     if (active_ == (activeSelf_ && parent_->active_)) return;
     // The whole branch knows its new state before any of it is told.
+    noteTreeChange();
     spreadActive();
     announceActive();
 }
@@ -168,6 +181,7 @@ void Node::forEach(const std::function<void(Node&)>& visit) {
 }
 
 Component& Node::attach(std::unique_ptr<Component> component) {
+    noteTreeChange();
     Component& added = *components_.emplace_back(std::move(component));
     added.node_ = this;
     if (!collider_) collider_ = dynamic_cast<Collider*>(&added);

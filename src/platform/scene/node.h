@@ -76,6 +76,9 @@ public:
     Node* findDescendant(std::string_view wanted) const;
     /// This node and all below it, parents first. `visit` must not add, move or remove nodes.
     void forEach(const std::function<void(Node&)>& visit);
+    /// Grows whenever a component is added anywhere or a node is switched on or off, so that what a search of the tree
+    /// did not find can be remembered until then.
+    static long treeChanges();
 
     /// On an active node outside a `Builder`, the component is created before this returns.
     template <class T, class... Args>

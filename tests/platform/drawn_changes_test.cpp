@@ -1,0 +1,75 @@
+// A window draws again only where the picture has changed. Every frame of the real game is drawn twice here, once in
+// full and once by its changes, and the two must be alike to the pixel.
+#include "platform/draw/painter.h"
+#include "platform/render/snapshot.h"
+#include "support/test_level.h"
+
+namespace crumb {
+namespace {
+
+class TwoPictures {
+public:
+    explicit TwoPictures(Driver& game, glm::ivec2 size = kScreenSize) : whole_(size), changes_(size) {
+        game.afterEachFrame = [this] { compare(); };
+    }
+
+    void resize(glm::ivec2 size) {
+        whole_.resize(size);
+        changes_.resize(size);
+    }
+
+    int frames() const { return frames_; }
+
+private:
+    void compare() {
+        DrawList list = Painter::paintWorld();
+        whole_.draw(list);
+        changes_.drawChanges(std::move(list));
+        ++frames_;
+        if (whole_ == changes_ || failed_) return;
+        failed_ = true;
+        const auto kept = std::filesystem::path{testing::TempDir()} / "drawn_changes";
+        whole_.save(kept / "whole.png");
+        changes_.save(kept / "changes.png");
+        ADD_FAILURE() << "frame " << frames_ << " differs; both pictures are in " << kept;
+    }
+
+    Snapshot whole_;
+    Snapshot changes_;
+    int frames_ = 0;
+    bool failed_ = false;
+};
+
+TEST(DrawnChanges, TheStartMenuAndAPopupOverTheMapAtTwoSizes) {
+    PlayedGame game;
+    TwoPictures pictures{game};
+    game.loadScene("LoadScene");
+    game.wait(8);
+    pictures.resize({720, 1200});
+    game.wait(2);
+    game.tap("PlayButton");
+    game.wait(2);
+    pictures.resize({600, 800});
+    game.loadScene("map");
+    game.wait(3);
+    game.tap("1");
+    game.until("PanelPlay");
+    game.wait(2);
+    EXPECT_GT(pictures.frames(), 700);
+}
+
+TEST(DrawnChanges, ASwapACascadeWithSpecialsAndABooster) {
+    const std::string threeRows = "? ? ? ? ? ? ? ? ? / ? ? ? ? ? ? ? ? ? / ? ? ? ? ? ? ? ? ?";
+    TestLevel level{threeRows + " / ? ? ? ? ? ? ? ? ? / b- b y b| y* ? ? ? ? / " + threeRows + " / ? ? ? ? @ @ ? ? ?",
+                    {.refill = true, .search = true, .colours = 5}};
+    TwoPictures pictures{level};
+    level.play({2, 4}, {3, 4});
+    level.play({4, 0}, {5, 0});
+    level.script("drag property_nine 4 4\nwait 1\nsettle");
+    // Long enough for a hint.
+    level.wait(8);
+    EXPECT_GT(pictures.frames(), 200);
+}
+
+}  // namespace
+}  // namespace crumb

@@ -7,6 +7,7 @@
 #include "platform/draw/label.h"
 #include "platform/draw/painter.h"
 #include "platform/input/collider.h"
+#include "platform/render/snapshot.h"
 #include "player_data/game_data_manager.h"
 #include "playtest/bot/bot.h"
 #include "playtest/level_play.h"
@@ -294,6 +295,9 @@ TEST(Tutorial, EveryStepsWordsFitTheirBoxAndLeaveItsCellsAndHandInView) {
             // Where the words may wrap to.
             const Rect words = Rect::around(text.at, text.style.box * glm::abs(text.scale));
             EXPECT_EQ(words.clippedTo(boxArea), words) << "the words run out of their box";
+            // Read in passing, during play: two points above the smallest text that the game allows.
+            static const Snapshot measure;
+            EXPECT_GE(measure.textSize(text), 16.F) << "the words shrink too far";
 
             Node* next = game.shown("ShowNextGuide");
             const Collider* button = next ? next->getInChildren<Collider>() : nullptr;

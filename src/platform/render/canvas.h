@@ -17,6 +17,7 @@ public:
     explicit Canvas(SDL_Renderer& renderer) : renderer_(renderer), copies_(renderer) {}
 
     void draw(const DrawList& list);
+    float fittedSize(const TextDraw& text) { return typesetter_.fittedSize(text.text, text.style); }
 
 private:
     struct SetText {

@@ -23,6 +23,10 @@ Snapshot& Snapshot::draw(const DrawList& list) {
     return *this;
 }
 
+float Snapshot::textSize(const TextDraw& text) const {
+    return target_->canvas.fittedSize(text) * std::abs(text.scale.y);
+}
+
 std::uint32_t Snapshot::pixel(int x, int y) const {
     return row(*target_->surface, y)[x] & 0xffffff;
 }

@@ -19,6 +19,9 @@ public:
 
     Snapshot& draw(const DrawList& list);
 
+    /// In screen points: how large the text is drawn once shrunk to fit its box.
+    float textSize(const TextDraw& text) const;
+
     /// 0xRRGGBB, counting from the top left.
     std::uint32_t pixel(int x, int y) const;
 

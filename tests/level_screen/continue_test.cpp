@@ -26,6 +26,16 @@ TEST(Continue, BuysFiveMovesForAsLongAsTheCoinsLast) {
     game.script("tap buyMoreCanel\nuntil GameLosePanel");
 }
 
+TEST(Continue, ItsDimmerFadesIn) {
+    ScreenLevel game;
+    game.play(ScreenLevel::hopeless());
+    game.until("buyMorePanel");
+    const Node& shield = game.shown("buyMorePanel")->child("shield");
+    EXPECT_LT(shield.alpha, 0.5F);
+    game.wait(0.3F);
+    EXPECT_EQ(shield.alpha, 1);
+}
+
 TEST(Continue, AfterABombAddsNoMovesButAlwaysLeavesOne) {
     for (const auto& [movesMade, movesAfter] : {std::pair{2, 7}, {9, 1}}) {
         ScreenLevel game;

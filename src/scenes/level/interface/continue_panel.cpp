@@ -78,6 +78,8 @@ Node& buildCoinNotice(Node& dialog, GameUIManager& gum) {
 void buildContinuePanel(LevelScene& scene, GameUIManager& gum) {
     const auto panel = kit::popup(scene.ui, "buyMorePanel", "", {440, 476});
     gum.buyMorePanel = panel.root;
+    // As behind the result panels, the board darkens gradually.
+    panel.root.child("shield").add<kit::FadeIn>();
     gum.LoseTypePanelTitle = panel.title;
     panel.closeButton(handler("buyMoreCanel", gum, &GameUIManager::buyMoreCanel));
     buildPromise(panel, scene.wc);

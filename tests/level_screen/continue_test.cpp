@@ -1,5 +1,6 @@
 // The offer to play on, for coins and for a video.
 #include "level_screen/screen_level.h"
+#include "platform/draw/image.h"
 #include "services/ads/mobile_ads_manager.h"
 
 namespace crumb {
@@ -34,6 +35,18 @@ TEST(Continue, ItsDimmerFadesIn) {
     EXPECT_LT(shield.alpha, 0.5F);
     game.wait(0.3F);
     EXPECT_EQ(shield.alpha, 1);
+}
+
+// Above the frame it covered the star bar, which stays in view behind the dimmer.
+TEST(Continue, ThePurseStandsInTheOffersFrame) {
+    ScreenLevel game;
+    game.play(ScreenLevel::hopeless());
+    game.until("buyMorePanel");
+    const Node& dialog = game.shown("buyMorePanel")->child("dialog");
+    const Rect frame = Rect::around(Vec2{0}, dialog.child("frame").get<Image>()->shownSize());
+    const Node& purse = dialog.child("purse");
+    const Rect pill = Rect::around(Vec2{purse.localPosition}, purse.child("pill").get<Image>()->shownSize());
+    EXPECT_EQ(pill.clippedTo(frame), pill);
 }
 
 TEST(Continue, AfterABombAddsNoMovesButAlwaysLeavesOne) {

@@ -41,6 +41,15 @@ protected:
     static bool showsCoinPacks() { return the<LevelScneShopManager>().panel_coins1->active(); }
 };
 
+TEST_F(PetRoomTest, TheHatchedPanelDimsTheRoomGradually) {
+    enterWith(5505);
+    script("tap buyPet\ntap buyPets\nuntil PanelBuyPetOver");
+    const Node& shield = shown("PanelBuyPetOver")->child("shield");
+    EXPECT_LT(shield.alpha, 0.5F);
+    wait(0.3F);
+    EXPECT_EQ(shield.alpha, 1);
+}
+
 TEST_F(PetRoomTest, APetIsDrawnChosenAndUpgradedAndStillThereAfterARestart) {
     enterWith(5505);
     EXPECT_TRUE(shown("pet 0") && shown("notOwnedBar") && showsText("5,505"));

@@ -31,10 +31,7 @@ TEST(Continue, ItsDimmerFadesIn) {
     ScreenLevel game;
     game.play(ScreenLevel::hopeless());
     game.until("buyMorePanel");
-    const Node& shield = game.shown("buyMorePanel")->child("shield");
-    EXPECT_LT(shield.alpha, 0.5F);
-    game.wait(0.3F);
-    EXPECT_EQ(shield.alpha, 1);
+    game.expectDimsGradually("buyMorePanel");
 }
 
 // Above the frame it covered the star bar, which stays in view behind the dimmer.

@@ -46,10 +46,7 @@ TEST(Win, ItsDimmerFadesInAndItsButtonsSpringUp) {
     ScreenLevel game;
     game.play(ScreenLevel::easy());
     game.until("GameWinPanel");
-    const Node& shield = game.shown("GameWinPanel")->child("shield");
-    EXPECT_LT(shield.alpha, 0.5F);
-    game.wait(0.3F);
-    EXPECT_EQ(shield.alpha, 1);
+    game.expectDimsGradually("GameWinPanel");
 
     game.until("ButtonGroup");
     const std::vector<Node*> buttons = game.shown("ButtonGroup")->children();

@@ -44,10 +44,7 @@ protected:
 TEST_F(PetRoomTest, TheHatchedPanelDimsTheRoomGradually) {
     enterWith(5505);
     script("tap buyPet\ntap buyPets\nuntil PanelBuyPetOver");
-    const Node& shield = shown("PanelBuyPetOver")->child("shield");
-    EXPECT_LT(shield.alpha, 0.5F);
-    wait(0.3F);
-    EXPECT_EQ(shield.alpha, 1);
+    expectDimsGradually("PanelBuyPetOver");
 }
 
 TEST_F(PetRoomTest, APetIsDrawnChosenAndUpgradedAndStillThereAfterARestart) {

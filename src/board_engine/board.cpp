@@ -11,8 +11,6 @@
 namespace crumb {
 namespace {
 
-constexpr float kFadeInSeconds = 0.12F;
-
 void stop(const Ref<Tween>& tween) {
     if (tween) tween->cancel();
 }
@@ -204,13 +202,29 @@ void Board::dressNewPiece(PieceDefinition& pd, int skinNum, Vec3 at) {
     setPiece(std::make_shared<GamePiece>(&pd, *this, skinNum, at));
     piece_->position = at;
     piece_->dressMe();
+    // A pooled object may come back from an entry that was cut short.
+    if (Node* object = piece_->thisPiece.get()) object->clipSize = Vec2{0};
 }
 
 void Board::spawnNew(PieceDefinition& pd, Vec3 pos, float dropSpeed, int skinNum) {
     dressNewPiece(pd, skinNum, position - pos);
     applyTweening(dropSpeed);
-    // It starts outside the board, where nothing hides it.
-    if (Node* object = piece_->thisPiece.get()) fadeTo(*object, std::exchange(object->alpha, 0), kFadeInSeconds);
+}
+
+// It starts a cell outside, over the scenery: only what has passed the outer edge of the first tile shows.
+void Board::enterThroughEdge(const Board& firstTile, Vec2 step, float duration) {
+    Node* found = isFilled() ? piece_->thisPiece.get() : nullptr;
+    if (!found) return;
+    Node& object = *found;
+    const float reach = 4 * glm::length(step);
+    const Vec2 shownCentre = Vec2{firstTile.localPos} - step / 2.F + glm::normalize(step) * reach;
+    const auto clip = [&object, shownCentre, reach](float) {
+        const Vec2 scale = glm::max(glm::abs(Vec2{object.localScale}), Vec2{1e-4F});
+        object.clipSize = Vec2{2 * reach} / scale;
+        object.clipCentre = (shownCentre - Vec2{object.localPosition}) / scale;
+    };
+    clip(0);
+    tweenValue(object, 0, 1, duration, clip).then([&object] { object.clipSize = Vec2{0}; });
 }
 
 void Board::spawnNewAppear(PieceDefinition& pd, float appearSpeed, int skinNum) {

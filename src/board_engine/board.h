@@ -89,6 +89,8 @@ public:
     void resetBoard(PieceDefinition& pd, int skinNum);
     /// A new piece that drops in from `pos` before the cell.
     void spawnNew(PieceDefinition& pd, Vec3 pos, float dropSpeed, int skinNum);
+    /// Hides what of the new piece lies beyond the outer edge of that cell, for so long.
+    void enterThroughEdge(const Board& firstTile, Vec2 step, float duration);
     /// A new piece that grows in place.
     void spawnNewAppear(PieceDefinition& pd, float appearSpeed, int skinNum);
 

@@ -114,6 +114,7 @@ void GameManager::matchTick() {
 
 /// Takes two ticks after a move: first the gate, then the search for the next move.
 void GameManager::reopenInput() {
+    if (rules->holdsInput()) return;
     if (canSwap) {
         if (isMoving == 2) isMoving = 0;
         detectPossibleMoves();

@@ -55,6 +55,7 @@ public:
     Ref<Tween> extraEffectID;       ///< The landing bounce.
     Ref<Tween> slide;               ///< The way to its cell.
     bool markedForDestroy = false;  ///< A running power will destroy it; nothing else touches it until then.
+    bool drawnAway = false;         ///< Its object has vanished into another cell's, so its end shows no more.
     bool justCreated = false;       ///< A match has just made it, and the rest of that match spares it.
 
 private:

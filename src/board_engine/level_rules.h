@@ -29,6 +29,9 @@ public:
     /// Brings the goal counters on the screen up to date.
     virtual void UpdateUICountLabel() = 0;
 
+    /// A mechanic that plays on the settled board keeps input closed until it is through.
+    virtual bool holdsInput() const = 0;
+
     /// The cell lies on a flip slate that shows its back, which hides its piece and its other layers.
     virtual bool isFaceDown(const BoardPanel& panel) const = 0;
 

@@ -77,6 +77,18 @@ Routine GameManager::spawnNew(Board* target) {
     PieceDefinition* volunteer = findVolunteer(*this, target->arrayRef);
     PieceDefinition& kind = volunteer ? *volunteer : pieceKind(PieceKind::Normal);
     target->spawnNew(kind, gravityVector(*this), fallTime(distance), kind.skinToUseDuringSpawn(target->arrayRef));
+    // Pieces enter through holes above the board too, which show the scenery.
+    const Board* firstTile = target;
+    int hops = 0;
+    while (!firstTile->pnd().hasStartingPiece) {
+        const Board* next = firstTile->boardEnumToReference(fallingDirection(currentGravity));
+        if (!next) break;
+        firstTile = next;
+        ++hops;
+    }
+    target->enterThroughEdge(*firstTile, Vec2{gravityVector(*this)}, fallTime(distance) * static_cast<float>(hops + 1));
+    // Nothing shows on the way through them, so the first tile would stand empty for a while.
+    if (hops > 0) target->placePiece();
     // The piece is free to go on while it is still moving in, so a column fills in one stream.
     co_await nextFrame();
 

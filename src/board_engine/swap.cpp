@@ -12,6 +12,23 @@ namespace crumb {
 namespace {
 
 constexpr float kAfterRevertSeconds = 0.3F;
+/// World units towards the camera: in front of the other pieces, still behind the layers drawn over pieces.
+constexpr float kDraggedNearer = 1;
+
+/// While the two slide, there and back, the piece under the finger passes over its partner.
+class DraggedOnTop {
+public:
+    explicit DraggedOnTop(PieceRef piece) : piece_(std::move(piece)) { nudge(-kDraggedNearer); }
+    ~DraggedOnTop() { nudge(kDraggedNearer); }
+    DraggedOnTop(const DraggedOnTop&) = delete;
+    DraggedOnTop& operator=(const DraggedOnTop&) = delete;
+
+private:
+    void nudge(float z) const {
+        if (Node* object = piece_->thisPiece.get()) object->localPosition.z += z;
+    }
+    PieceRef piece_;
+};
 
 /// While a tutorial runs only its step's swap goes through.
 bool passesTutorial(Cell pos, Cell partner) {
@@ -101,6 +118,7 @@ void GameManager::slideIntoEachOther(Board& a, Board& b) const {
 
 Routine GameManager::switchPositions(Board* a, Board* b) {
     audioScript->switchSoundFx.play();
+    const DraggedOnTop onTop{a->piece()};
     slideIntoEachOther(*a, *b);
     co_await seconds(gemSwitchSpeed);
 

@@ -91,6 +91,8 @@ public:
     Routine FlipSlateStatus() override;
     Routine ChangeCrystalBall() override;
     bool isFaceDown(const BoardPanel& panel) const override;
+    /// A snow monster's paw prints land on a settled board.
+    bool holdsInput() const override { return releasesClearing_ > 0; }
     /// Plays the clip for the slate's status and side.
     void showFlipState(size_t slate);
 

@@ -1,6 +1,8 @@
 #include <algorithm>
 
 #include "platform/core/random.h"
+#include "platform/draw/painter.h"
+#include "platform/scene/camera.h"
 #include "support/test_level.h"
 
 namespace crumb {
@@ -26,6 +28,32 @@ TEST(Gravity, PiecesFallSlideAndStop) {
          }) {
         TestLevel level{c.before, {.hexagon = c.hexagon}};
         EXPECT_EQ(level.picture(), c.after) << c.before;
+    }
+}
+
+// It starts a cell above, over the scenery, where none of it may show.
+TEST(Gravity, ANewPieceShowsOnlyWhatHasPassedTheBoardsEdge) {
+    for (const bool hexagon : {false, true}) {
+        SCOPED_TRACE(hexagon ? "hexagons" : "squares");
+        TestLevel level{"r b / y b / g y / r b", {.hexagon = hexagon, .refill = true}};
+        const Board& top = level.at({1, 3});
+        const auto onScreen = [](Vec3 point) { return Camera::main()->worldToScreen(point); };
+        const Vec2 centre = onScreen(top.position);
+        const float pitch = glm::distance(centre, onScreen(level.at({1, 2}).position));
+        level.swap({1, 0}, {1, 1});
+        int entering = 0;
+        for (int frame = 0; frame < 150; ++frame) {
+            level.wait(1 / 45.F);
+            const Node* object = top.isFilled() ? top.piece()->thisPiece.get() : nullptr;
+            if (!object || object->position().y <= top.position.y + 0.01F) continue;
+            ++entering;
+            const Rect shown = Placement::from(*object).clip;
+            EXPECT_TRUE(shown.contains(centre)) << "frame " << frame;
+            EXPECT_FALSE(shown.contains(centre + Vec2{0, pitch * 0.55F})) << "frame " << frame;
+        }
+        EXPECT_GT(entering, 3);
+        level.settle();
+        EXPECT_EQ(Placement::from(*top.piece()->thisPiece).clip, kWholeScreen) << "clipped at rest";
     }
 }
 

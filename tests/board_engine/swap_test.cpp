@@ -1,3 +1,4 @@
+#include "platform/draw/painter.h"
 #include "player_data/game_data_manager.h"
 #include "support/test_level.h"
 
@@ -24,6 +25,22 @@ TEST(Swap, WithoutALineItComesBackForFree) {
     level.settle();
     EXPECT_EQ(level.picture(), kOneMove);
     EXPECT_EQ(gm().moves, 0);
+}
+
+TEST(Swap, TheDraggedPiecePassesOverItsPartnerThereAndBack) {
+    TestLevel level{kOneMove};
+    const PieceRef dragged = level.at({3, 0}).piece();
+    const PieceRef partner = level.at({4, 0}).piece();
+    const auto depthOf = [](const PieceRef& piece) { return Placement::from(*piece->thisPiece).depth; };
+    level.swap({3, 0}, {4, 0});
+    for (int frame = 0; frame < 30; ++frame) {
+        EXPECT_LT(depthOf(dragged), depthOf(partner)) << "frame " << frame;
+        level.wait(1 / 45.F);
+    }
+    level.settle();
+    level.wait(0.5F);
+    EXPECT_EQ(level.picture(), kOneMove);
+    EXPECT_EQ(depthOf(dragged), depthOf(partner)) << "at rest";
 }
 
 TEST(Swap, TwoTapsOnNeighboursSwapThem) {

@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 
 #include "kind_test_support.h"
+#include "level_screen/effects/piece_echo.h"
+#include "platform/scene/world.h"
 
 namespace crumb {
 namespace {
@@ -160,6 +162,25 @@ TEST(ColourBomb, SparesCoveredAndShutPiecesAndFiresSpecials) {
     EXPECT_EQ(Vec2{level.at({12, 0}).piece()->thisPiece->localPosition}, Vec2{level.at({12, 0}).localPos})
         << "the bomb burns its fuse on its own cell";
     level.settle();
+}
+
+// Drawn into the bomb, they have died there: no crumbs burst again in their empty cells.
+TEST(ColourBomb, ThePiecesThatItDrawsInDieOnlyOnce) {
+    TestLevel level{"@ g r g r g"};
+    std::vector<Vec2> targets;
+    // The bomb itself bursts where it was swapped to, the second cell.
+    for (const int x : {0, 3, 5}) targets.push_back(Vec2{level.at({x, 0}).position});
+    level.swap({0, 0}, {1, 0});
+    int bursts = 0;
+    for (int frame = 0; frame < 90; ++frame) {
+        level.wait(1 / 45.F);
+        for (PieceEcho* echo : world().root().getAll<PieceEcho>()) {
+            const Node& burst = echo->node();
+            bursts += burst.active() && std::ranges::count(targets, Vec2{burst.position()}) > 0 ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(level.picture(), ". . r . r .");
+    EXPECT_EQ(bursts, 0);
 }
 
 TEST(ColourBomb, IsUsedUpWhenItsPartnerMakesALineUnderIt) {

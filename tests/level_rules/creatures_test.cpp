@@ -52,10 +52,11 @@ TEST(SnowMonster, FreedAloneStampsFourTimesWhileInputIsClosed) {
 
     const long before = piecesOnBoard();
     uncover(6);
-    level.wait(1.1F);
-    for (int tenth = 0; tenth < 20; ++tenth) {
-        EXPECT_FALSE(gm().takesInput());
-        level.wait(0.1F);
+    level.wait(1.2F);
+    // Frame by frame, since the board's own reopening would show only now and then.
+    for (int frame = 0; frame < 90; ++frame) {
+        EXPECT_FALSE(gm().canSwap || gm().takesInput()) << "frame " << frame;
+        level.wait(1 / 45.F);
     }
     level.wait(3.5F);
     level.settle();

@@ -1,5 +1,6 @@
 // The offer to play on, for coins and for a video.
 #include "level_screen/screen_level.h"
+#include "platform/draw/image.h"
 #include "services/ads/mobile_ads_manager.h"
 #include "support/test_level.h"
 
@@ -25,6 +26,25 @@ TEST(Continue, BuysFiveMovesForAsLongAsTheCoinsLast) {
     EXPECT_EQ(game.coins(), 0);
     EXPECT_EQ(playerData().getHeartNum(), 5);
     game.script("tap buyMoreCanel\nuntil GameLosePanel");
+}
+
+TEST(Continue, ItsDimmerFadesIn) {
+    ScreenLevel game;
+    game.play(ScreenLevel::hopeless());
+    game.until("buyMorePanel");
+    game.expectDimsGradually("buyMorePanel");
+}
+
+// Above the frame it covered the star bar, which stays in view behind the dimmer.
+TEST(Continue, ThePurseStandsInTheOffersFrame) {
+    ScreenLevel game;
+    game.play(ScreenLevel::hopeless());
+    game.until("buyMorePanel");
+    const Node& dialog = game.shown("buyMorePanel")->child("dialog");
+    const Rect frame = Rect::around(Vec2{0}, dialog.child("frame").get<Image>()->shownSize());
+    const Node& purse = dialog.child("purse");
+    const Rect pill = Rect::around(Vec2{purse.localPosition}, purse.child("pill").get<Image>()->shownSize());
+    EXPECT_EQ(pill.clippedTo(frame), pill);
 }
 
 TEST(Continue, AfterABombAddsNoMovesButAlwaysLeavesOne) {

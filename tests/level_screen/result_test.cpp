@@ -42,6 +42,22 @@ TEST(Win, IsSavedWithItsStarsScoreAndCoins) {
     EXPECT_EQ(playerData().getHeartNum(), 5);
 }
 
+TEST(Win, ItsDimmerFadesInAndItsButtonsSpringUp) {
+    ScreenLevel game;
+    game.play(ScreenLevel::easy());
+    game.until("GameWinPanel");
+    game.expectDimsGradually("GameWinPanel");
+
+    game.until("ButtonGroup");
+    const std::vector<Node*> buttons = game.shown("ButtonGroup")->children();
+    std::vector<float> opening;
+    for (const Node* button : buttons) opening.push_back(button->localScale.x);
+    game.wait(0.5F);
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        EXPECT_LT(opening[i], 0.8F * buttons[i]->localScale.x) << buttons[i]->name;
+    }
+}
+
 TEST(Win, CountsOnSoundlyFromADamagedSave) {
     for (const auto& [starsSaved, starsAfter] : {std::pair{-5, 3}, {INT_MAX, INT_MAX}}) {
         ScreenLevel game;

@@ -7,6 +7,7 @@
 #include "platform/draw/label.h"
 #include "platform/draw/painter.h"
 #include "platform/input/collider.h"
+#include "platform/render/snapshot.h"
 #include "player_data/game_data_manager.h"
 #include "playtest/bot/bot.h"
 #include "playtest/level_play.h"
@@ -222,25 +223,35 @@ void walkTutorial(PlayedGame& game, int level, const std::function<void(const Gu
     }
 }
 
+/// Plays the level's tutorial on that seed and checks each guided swap.
+void expectEveryGuidedSwapWorks(int level, std::uint64_t seed) {
+    SCOPED_TRACE(fmt::format("level {} on seed {}", level, seed));
+    PlayedGame game{{.seed = seed}};
+    openLevelScene(game, level);
+    const auto noLook = [](const GuideStep&, int) {};
+    walkTutorial(game, level, noLook, [&](int step, const BoardLook& before) {
+        const GuideStep& shown = GuideTypeData::steps(level - 1)[step - 1];
+        if (!shown.swap) return;
+        const BoardLook after;
+        EXPECT_EQ(after.moves, before.moves + 1) << "step " << step;
+        const auto effect = guidedEffects().find({level, step});
+        ASSERT_NE(effect, guidedEffects().end()) << shown.text;
+        EXPECT_TRUE(effect->second(before, after)) << shown.text;
+    });
+}
+
 TEST(Tutorial, EveryGuidedSwapDoesWhatItsWordsSay) {
     for (std::uint64_t seed = 1; seed <= 8; ++seed) {
         for (int level = 1; level <= kLevelCount; ++level) {
-            if (GuideTypeData::steps(level - 1).empty()) continue;
-            SCOPED_TRACE(fmt::format("level {} on seed {}", level, seed));
-            PlayedGame game{{.seed = seed}};
-            openLevelScene(game, level);
-            const auto noLook = [](const GuideStep&, int) {};
-            walkTutorial(game, level, noLook, [&](int step, const BoardLook& before) {
-                const GuideStep& shown = GuideTypeData::steps(level - 1)[step - 1];
-                if (!shown.swap) return;
-                const BoardLook after;
-                EXPECT_EQ(after.moves, before.moves + 1) << "step " << step;
-                const auto effect = guidedEffects().find({level, step});
-                ASSERT_NE(effect, guidedEffects().end()) << shown.text;
-                EXPECT_TRUE(effect->second(before, after)) << shown.text;
-            });
+            if (!GuideTypeData::steps(level - 1).empty()) expectEveryGuidedSwapWorks(level, seed);
         }
     }
+}
+
+// Seeds on which new pieces once fell into a cascade that spent or moved the next lesson's pieces.
+TEST(Tutorial, NoCascadeOfNewPiecesSpoilsTheNextLesson) {
+    for (const std::uint64_t seed : {59, 85}) expectEveryGuidedSwapWorks(10, seed);
+    for (const std::uint64_t seed : {525, 628, 820, 827}) expectEveryGuidedSwapWorks(44, seed);
 }
 
 Rect onScreen(const Node& node, Vec2 size, Vec2 centre = Vec2{0}) {
@@ -284,6 +295,9 @@ TEST(Tutorial, EveryStepsWordsFitTheirBoxAndLeaveItsCellsAndHandInView) {
             // Where the words may wrap to.
             const Rect words = Rect::around(text.at, text.style.box * glm::abs(text.scale));
             EXPECT_EQ(words.clippedTo(boxArea), words) << "the words run out of their box";
+            // Read in passing, during play: two points above the smallest text that the game allows.
+            static const Snapshot measure;
+            EXPECT_GE(measure.textSize(text), 16.F) << "the words shrink too far";
 
             Node* next = game.shown("ShowNextGuide");
             const Collider* button = next ? next->getInChildren<Collider>() : nullptr;

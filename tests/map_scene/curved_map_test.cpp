@@ -1,5 +1,7 @@
 #include "map_scene/curved_map/chunks.h"
 #include "map_scene/curved_map/steering.h"
+#include "platform/draw/image.h"
+#include "platform/draw/painter.h"
 #include "platform/input/input.h"
 #include "platform/motion/animator.h"
 #include "player_data/game_data_manager.h"
@@ -63,6 +65,25 @@ TEST(CurvedMap, OpensAtTheFrontierWithItsTwoChunks) {
         map.touchLevel(std::min(frontier, kLevelCount));
         map.until("PanelPlay");
         EXPECT_EQ(playerData().getLevelNumber(), std::min(frontier, kLevelCount));
+    }
+}
+
+Rect drawnArea(const Node& node) {
+    const Transform screen = Placement::from(node).screen;
+    const Vec2 size = node.get<Image>()->shownSize() * glm::abs(Vec2{screen.scale});
+    return Rect::around(Vec2{screen.apply(Vec3{0})}, size);
+}
+
+// Where the road turns away, the next level's button stands right above the frontier's.
+TEST(CurvedMap, TheAvatarStandsBesideItsButtonClearOfTheNextOne) {
+    for (const int frontier : {1, 23, 100, 196, 197, 250}) {
+        SCOPED_TRACE(frontier);
+        CurvedMap map{frontier};
+        const Node& buttons = *world().find("Maps");
+        const Rect avatar =
+            drawnArea(buttons.findDescendant(std::to_string(frontier))->child("Particle System 1/avatar"));
+        const Rect next = drawnArea(buttons.findDescendant(std::to_string(frontier + 1))->child("button0"));
+        EXPECT_FALSE(avatar.overlaps(next));
     }
 }
 

@@ -41,6 +41,12 @@ protected:
     static bool showsCoinPacks() { return the<LevelScneShopManager>().panel_coins1->active(); }
 };
 
+TEST_F(PetRoomTest, TheHatchedPanelDimsTheRoomGradually) {
+    enterWith(5505);
+    script("tap buyPet\ntap buyPets\nuntil PanelBuyPetOver");
+    expectDimsGradually("PanelBuyPetOver");
+}
+
 TEST_F(PetRoomTest, APetIsDrawnChosenAndUpgradedAndStillThereAfterARestart) {
     enterWith(5505);
     EXPECT_TRUE(shown("pet 0") && shown("notOwnedBar") && showsText("5,505"));

@@ -26,6 +26,13 @@ nlohmann::json PlayedGame::script(const std::string& lines) {
     return last;
 }
 
+void PlayedGame::expectDimsGradually(std::string_view popup) {
+    const Node& shield = shown(popup)->child("shield");
+    EXPECT_LT(shield.alpha, 0.5F) << popup;
+    wait(0.3F);
+    EXPECT_EQ(shield.alpha, 1) << popup;
+}
+
 std::string PlayedGame::textOf(std::string_view nodeName) {
     Node* node = shown(nodeName);
     const Label* label = node != nullptr ? node->getInChildren<Label>() : nullptr;

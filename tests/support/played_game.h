@@ -37,6 +37,8 @@ public:
     static std::string textOf(std::string_view nodeName);
     /// Whether a label that shows has these words in it.
     static bool showsText(std::string_view words);
+    /// For a popup that has just opened: its dimmer starts faint and is dark a moment later.
+    void expectDimsGradually(std::string_view popup);
 
     /// The scene's one active component of that type.
     template <class T>

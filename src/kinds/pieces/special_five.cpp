@@ -142,7 +142,9 @@ Routine SpecialFive::specialFiveColored(Cell origin, int slotNum, float delay) {
     // Not all of them are destroyed: a bomb burns its fuse first, and a new special is spared.
     after(0, [drawnIn] {
         for (const PieceRef& piece : drawnIn) {
-            if (piece->pd() && piece->isOnBoard()) piece->master().placePiece();
+            if (!piece->pd() || !piece->isOnBoard()) continue;
+            piece->drawnAway = false;
+            piece->master().placePiece();
         }
     });
     co_await seconds(kAfterglowSeconds);
@@ -162,6 +164,7 @@ std::vector<PieceRef> SpecialFive::drawIn(Cell origin, int slotNum) {
         Node* object = target->piece()->thisPiece.get();
         if (centre == nullptr || object == nullptr) continue;
         object->localPosition = centre->localPosition;
+        target->piece()->drawnAway = true;
         target->isFalling = true;
         moved.push_back(target->piece());
     }

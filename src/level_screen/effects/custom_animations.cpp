@@ -40,7 +40,8 @@ void CustomAnimations::doAnim(animType type, Cell cell) {
 }
 
 void CustomAnimations::showDestroyed(const Board& board) const {
-    if (!PieceDestroyEffect) return;
+    // One that a colour bomb has drawn in has died there already.
+    if (!PieceDestroyEffect || board.piece()->drawnAway) return;
     Node& effect = ZeltUtils::spawn(animPoolName, PieceDestroyEffect, board.position);
     if (auto* echo = effect.get<PieceEcho>()) echo->takeAfter(*board.piece());
 }

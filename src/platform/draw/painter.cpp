@@ -34,7 +34,7 @@ Placement Placement::of(const Node& child) const {
         place.screen = sameCamera ? screen * local : Camera::toScreen(place.layer) * place.world;
     }
     if (child.clipSize != Vec2{0})
-        place.clip = clip.clippedTo(onScreen(place.screen, Rect::around({}, child.clipSize)));
+        place.clip = clip.clippedTo(onScreen(place.screen, Rect::around(child.clipCentre, child.clipSize)));
     return place;
 }
 

@@ -32,6 +32,7 @@ public:
     bool drewAll() const { return drewAll_; }
     /// Whether that list is the one drawn last.
     bool shows(const DrawList& list) const { return kept_ && shownList_ == list; }
+    float fittedSize(const TextDraw& text) { return typesetter_.fittedSize(text.text, text.style); }
 
 private:
     struct SetText {

@@ -63,6 +63,10 @@ glm::ivec2 Snapshot::size() const {
     return {target_->pixels->w, target_->pixels->h};
 }
 
+float Snapshot::textSize(const TextDraw& text) const {
+    return target_->canvas.fittedSize(text) * std::abs(text.scale.y);
+}
+
 std::uint32_t Snapshot::pixel(int x, int y) const {
     return row(target_->picture(), y)[x] & 0xffffff;
 }

@@ -25,6 +25,9 @@ public:
     void resize(glm::ivec2 size);
     glm::ivec2 size() const;
 
+    /// In screen points: how large the text is drawn once shrunk to fit its box.
+    float textSize(const TextDraw& text) const;
+
     /// 0xRRGGBB, counting from the top left.
     std::uint32_t pixel(int x, int y) const;
     /// Pixel for pixel.

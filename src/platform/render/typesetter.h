@@ -19,6 +19,8 @@ public:
 
     /// The text as a picture with `density` pixels to a point of the style. Lines break alike at every density.
     Artwork set(const std::string& text, const TextStyle& style, float density);
+    /// In points of the style: the size at which the text fits its box.
+    float fittedSize(const std::string& text, const TextStyle& style) { return fit(text, style).fontSize; }
 
 private:
     struct Font;

@@ -40,6 +40,7 @@ public:
     int sortingOrder = 0;
     std::optional<Layer> layer;  ///< The parent's when unset.
     Vec2 clipSize{0};            ///< When set, nothing below this node shows or is touched outside a box of this size.
+    Vec2 clipCentre{0};          ///< Of that box, in the node's own units.
     bool touchable = true;       ///< False switches off every collider below this node.
 
     // Placing, chained while building: `parent.addChild("star").at(40, 0).scaled(0.5F)`.

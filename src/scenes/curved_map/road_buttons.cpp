@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "map_scene/curved_map/level_buttons.h"
 #include "platform/draw/particles.h"
 #include "platform/motion/animator.h"
@@ -37,9 +39,17 @@ void addStars(Node& button) {
     stars.stars_6 = star("map/level/star_empty", -23);
 }
 
-void addFrontierMark(Node& button) {
+/// Beside the button, on the side away from the next level, which the road may bring up right above it.
+Vec2 avatarPlace(int level) {
+    constexpr Vec2 kBeside{60, 38};
+    const int next = std::min(level + 1, kLevelCount);
+    const float towardsNext = road::pointAt(road::placeOfLevel(next)).x - road::pointAt(road::placeOfLevel(level)).x;
+    return {towardsNext > 0 ? -kBeside.x : kBeside.x, kBeside.y};
+}
+
+void addFrontierMark(Node& button, int level) {
     Node& mark = button.addChild("Particle System 1").at(kFace);
-    kit::picture(mark, "avatar", "map/level/avatar", {0, 72});
+    kit::picture(mark, "avatar", "map/level/avatar", avatarPlace(level));
     mark.add<Animator>().add(hovering("avatar")).play("hover");
     mark.add<ParticleSystem>(Emitter{.sprites = {"ui/light/sparkle"},
                                      .count = 8,
@@ -63,7 +73,7 @@ void buildLevelButton(Node& button) {
     kit::picture(button, "Background", "", kFace);
     kit::label(button, "text", button.name, kFace + Vec2{0, 2}, kit::white(button.name.size() < 3 ? 27 : 22));
     addStars(button);
-    addFrontierMark(button);
+    addFrontierMark(button, std::stoi(button.name));
 }
 
 void addCoinButton(Node& chunk, float along) {

@@ -27,6 +27,12 @@ Node& shield(Node& parent, std::string name) {
     return node;
 }
 
+void FadeIn::onEnable() {
+    constexpr float kFadeSeconds = 0.2F;
+    node().alpha = 0;
+    fadeTo(node(), 1, kFadeSeconds).ease(Ease::OutQuad).realTime();
+}
+
 void PopIn::onEnable() {
     node().localScale = restScale_ * startScale_;
     scaleTo(node(), restScale_, 0.28F).ease(Ease::OutBack).realTime();

@@ -31,6 +31,12 @@ Popup popup(Node& parent, std::string name, std::string title, Vec2 size, int or
 /// Dims the screen and swallows its touches. `parent` stands on the middle of the screen.
 Node& shield(Node& parent, std::string name = "shield");
 
+/// Makes its node fade in whenever it is shown, paused or not: a shield that dims the game's end, say.
+class FadeIn final : public Component {
+protected:
+    void onEnable() override;
+};
+
 /// Makes its node spring up to its size whenever it is shown, paused or not.
 class PopIn final : public Component {
 public:

@@ -38,7 +38,8 @@ void addMarkers(LevelScene& scene) {
 
 void addPopUps(LevelScene& scene) {
     scene.vm.scoreHUD = {"scoreHUD", [](Node& label) {
-                             label.ordered(kScoreOrder).add<Label>("", kit::white(32));
+                             // Small enough that the points of three cells in a row stand apart.
+                             label.ordered(kScoreOrder).add<Label>("", kit::white(26));
                              label.add<HUDPopUp>();
                          }};
     Label& combo = kit::label(scene.camera.screenSpace(), "comboTxtObject", "", {0, 0}, kit::gold(32));

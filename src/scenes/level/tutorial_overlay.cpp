@@ -48,8 +48,9 @@ void addTutorialOverlay(LevelScene& scene) {
     guide.obj_thumb = addHand(scene.camera.screenSpace());
 
     // The usual box stands above the board. Lifted by a few points, the next button clears the top row too.
+    // It is tall enough for six lines at 14 points, which the longest words need.
     Node& words = overlay.addChild("words").at(0, 12);
-    guide.obj_showlabelSprite = addTextBox(words, "obj_showlabelSprite", {0, 258}, {460, 122}, {97, 193});
+    guide.obj_showlabelSprite = addTextBox(words, "obj_showlabelSprite", {0, 268}, {460, 142}, {97, 193});
     guide.obj_showlabelSprite_10_3 =
         addTextBox(words, "obj_showlabelSprite_10_3", {0, 78}, {440, 124}, {199.6F, 25.79F});
     guide.obj_showlabelSprite_15_1 =

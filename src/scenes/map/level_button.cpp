@@ -23,8 +23,11 @@ Animator& addButtonClips(Node& node) {
     return node.add<Animator>()
         .add(Clip{"Normal", 1.6F}.looped().scale("currentShine",
                                                  {{0, {0.88F, 0.88F}}, {0.5F, {1.1F, 1.1F}}, {1, {0.88F, 0.88F}}}))
+        // It bounces until the play popup opens, half a second after the touch, so that no frame stands still.
         .add(Clip{"Pressed", 0.5F}
-                 .scale("face", {{0, {1, 1}}, {0.2F, {1.2F, 0.85F}}, {1, {1, 1}, Ease::OutElastic}})
+                 .scale(
+                     "face",
+                     {{0, {1, 1}}, {0.2F, {1.2F, 0.85F}}, {0.5F, {0.92F, 1.1F}}, {0.78F, {1.07F, 0.96F}}, {1, {1, 1}}})
                  .thenPlay("Normal"));
 }
 

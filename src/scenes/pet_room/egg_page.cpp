@@ -98,6 +98,7 @@ void addHatchResult(const PetRoom& room, Node& page, BuyPets& draw) {
     const auto result = kit::popup(page, "PanelBuyPetOver", "It hatched!", {420, 530});
     Node& dialog = result.dialog;
     draw.PanelBuyPetOver = result.root;
+    result.root.child("shield").add<kit::FadeIn>();
     addHatchedPets(room, dialog, draw);
     draw.PetGrade = addGradeMedal(dialog, "", {136, 140}, 80);
     draw.PetGrade->node().name = "PetGrade";

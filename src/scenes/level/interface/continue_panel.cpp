@@ -33,7 +33,8 @@ void buildPromise(const kit::Popup& panel, const WinningConditions& rules) {
     kit::picture(panel.dialog, "biscuit", "level/story/more", {0, 68});
     Label& prize = kit::label(panel.dialog, "prize", "", {0, 71}, kit::white(46, {88, 60}));
     Label& words = kit::label(panel.dialog, "words", "", {0, -44}, kit::plum(24, {340, 60}));
-    Label& purse = kit::counterPill(panel.dialog, "purse", "ui/icon/coin", {0, 296}, 150);
+    // Under the offer's buttons, in the frame: above it the purse would cover the star bar.
+    Label& purse = kit::counterPill(panel.dialog, "purse", "ui/icon/coin", {0, -214}, 150);
     panel.root.add<WhenShown>([&] {
         const Promise promise = promiseFor(rules.noMoreType);
         prize.text = promise.prize;
@@ -60,7 +61,7 @@ Node& buildVideoOffer(Node& ui, GameUIManager& gum) {
 
 /// Below the offer, which stays open. It points to the video when there is one.
 Node& buildCoinNotice(Node& dialog, GameUIManager& gum) {
-    Node& notice = kit::picture(dialog, "NoMoreCoin", "ui/panel/bubble", {0, -282}, {340, 76}).node().hidden();
+    Node& notice = kit::picture(dialog, "NoMoreCoin", "ui/panel/bubble", {0, -306}, {340, 76}).node().hidden();
     notice.add<kit::PopIn>();
     kit::icon(notice, "coins", "ui/icon/coins", {-128, 3}, 46);
     kit::label(notice, "words", "Not enough coins", {0, 2}, kit::plum(22));
@@ -76,8 +77,10 @@ Node& buildCoinNotice(Node& dialog, GameUIManager& gum) {
 }  // namespace
 
 void buildContinuePanel(LevelScene& scene, GameUIManager& gum) {
-    const auto panel = kit::popup(scene.ui, "buyMorePanel", "", {440, 476});
+    const auto panel = kit::popup(scene.ui, "buyMorePanel", "", {440, 520});
     gum.buyMorePanel = panel.root;
+    // As behind the result panels, the board darkens gradually.
+    panel.root.child("shield").add<kit::FadeIn>();
     gum.LoseTypePanelTitle = panel.title;
     panel.closeButton(handler("buyMoreCanel", gum, &GameUIManager::buyMoreCanel));
     buildPromise(panel, scene.wc);

@@ -10,6 +10,7 @@ namespace crumb {
 kit::Popup buildResultPopup(Node& ui, std::string name, Vec2 size, Ref<Label>& levelNumber) {
     const auto panel = kit::popup(ui, std::move(name), "Level", size);
     panel.dialog.get<kit::PopIn>()->setEnabled(false);
+    panel.root.child("shield").add<kit::FadeIn>();
     panel.title.style.align = Align::Right;
     panel.title.node().localPosition.x = 14;
     levelNumber =

@@ -76,6 +76,8 @@ void buildButtons(const kit::Popup& panel, GameUIManager& gum) {
                     handler("GotoNextLevel", gum, &GameUIManager::GotoNextLevel));
     kit::iconButton(group, "share", Glaze::Purple, {136, kRow}, 66,
                     handler("ShareButton", group.add<ShareByFaceBook>(), &ShareByFaceBook::ShareButton));
+    // Each springs up where it stands once the advertisement is over.
+    for (const auto& button : group.children()) button->add<kit::PopIn>(0.5F);
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 #include "platform/assets/artwork.h"
 
-#include <fcntl.h>
 #include <sys/mman.h>
-#include <unistd.h>
 
 #include "platform/assets/asset_folder.h"
+#include "platform/assets/page_file.h"
+#include "platform/core/log.h"
 
 namespace crumb {
 
@@ -18,26 +18,40 @@ Artwork Artwork::from(Surface pixels, Vec2 points) {
 }
 
 ArtworkPixels::ArtworkPixels(const Artwork& artwork) {
-    auto* page = static_cast<Uint32*>(artwork.pixels ? artwork.pixels->pixels : map(artwork));
     const SDL_Rect& area = artwork.area;
-    Uint32* corner = page + static_cast<std::ptrdiff_t>(area.y) * artwork.pageWidth + area.x;
-    surface_.reset(SDL_CreateRGBSurfaceWithFormatFrom(corner, area.w, area.h, 32, artwork.pageWidth * 4,
+    if (artwork.pixels) {
+        Uint32* page = static_cast<Uint32*>(artwork.pixels->pixels);
+        Uint32* corner = page + static_cast<std::ptrdiff_t>(area.y) * artwork.pageWidth + area.x;
+        surface_.reset(SDL_CreateRGBSurfaceWithFormatFrom(corner, area.w, area.h, 32, artwork.pageWidth * 4,
+                                                          SDL_PIXELFORMAT_ARGB8888));
+        return;
+    }
+    unpacked_ = unpack(artwork);
+    surface_.reset(SDL_CreateRGBSurfaceWithFormatFrom(unpacked_.data(), area.w, area.h, 32, area.w * 4,
                                                       SDL_PIXELFORMAT_ARGB8888));
 }
 
 ArtworkPixels::~ArtworkPixels() {
-    if (mapping_ != nullptr) munmap(mapping_, mappedBytes_);
+    if (!unpacked_.empty()) munmap(unpacked_.data(), unpacked_.size_bytes());
 }
 
-void* ArtworkPixels::map(const Artwork& artwork) {
-    const std::filesystem::path file = assetFolder() / "art" / (artwork.page + ".page");
-    mappedBytes_ = sizeof(Uint32) * artwork.pageWidth * (artwork.area.y + artwork.area.h);
-    const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    const bool whole = lseek(descriptor, 0, SEEK_END) >= static_cast<off_t>(mappedBytes_);
-    void* mapping = whole ? mmap(nullptr, mappedBytes_, PROT_READ, MAP_PRIVATE, descriptor, 0) : MAP_FAILED;
-    if (descriptor >= 0) close(descriptor);
-    if (mapping == MAP_FAILED) throw std::runtime_error("cannot read " + file.string());
-    return mapping_ = mapping;
+/// Straight from the system, not the heap, so that all of it is given back at once.
+std::span<Uint32> ArtworkPixels::unpack(const Artwork& artwork) {
+    const SDL_Rect& area = artwork.area;
+    const std::span<Uint32> pixels{static_cast<Uint32*>(nullptr), static_cast<std::size_t>(area.w) * area.h};
+    void* memory = pixels.empty() ? MAP_FAILED
+                                  : mmap(nullptr, pixels.size_bytes(), PROT_READ | PROT_WRITE,
+                                         MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (memory == MAP_FAILED) throw std::runtime_error("no room for the pixels of " + artwork.name);
+    const std::span<Uint32> unpacked{static_cast<Uint32*>(memory), pixels.size()};
+    try {
+        readPageArea(assetFolder() / "art" / (artwork.page + ".page"), {area.x, area.y, area.w, area.h}, unpacked);
+    } catch (const PageError& error) {
+        munmap(memory, unpacked.size_bytes());
+        logError("{}", error.what());
+        throw;
+    }
+    return unpacked;
 }
 
 }  // namespace crumb

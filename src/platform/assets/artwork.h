@@ -2,7 +2,7 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,6 +33,8 @@ struct Artwork : Sprite {
     static const Artwork& of(const Sprite& sprite) { return static_cast<const Artwork&>(sprite); }
 };
 
+class UnpackedPixels;
+
 /// An artwork's pixels, for a moment. Baked ones are unpacked from their page, so they cost no memory before or after.
 class ArtworkPixels {
 public:
@@ -47,9 +49,7 @@ public:
     SDL_Surface& surface() const { return *surface_; }
 
 private:
-    static std::span<Uint32> unpack(const Artwork& artwork);
-
-    std::span<Uint32> unpacked_;
+    std::shared_ptr<const UnpackedPixels> unpacked_;
     Surface surface_;
 };
 

@@ -40,16 +40,17 @@ public:
     explicit TableLines(std::string_view file) : file_(file) {}
 
     std::optional<std::string_view> next() {
+        ++count_;
         const std::size_t end = file_.find('\n', read_);
         if (end == std::string_view::npos) return std::nullopt;
         const std::string_view line = file_.substr(read_, end - read_);
         read_ = end + 1;
-        ++count_;
         return line;
     }
 
     /// The table ends where the parts begin.
     std::size_t bytesRead() const { return read_; }
+    /// Of the line last read, or that could not be.
     PageError damaged() const { return PageError{"the table of parts is damaged at line " + std::to_string(count_)}; }
 
 private:
@@ -225,11 +226,8 @@ std::vector<PageArea> PageTable::areas() const {
     return areas;
 }
 
-void PageTable::unpack(std::string_view file, const PageArea& area, std::span<std::uint32_t> into) const {
-    if (file.size() != fileSize_) throw PageError{"it has changed since its table was read"};
-    if (area.width <= 0 || area.height <= 0 || into.size() != area.pixelCount()) {
-        throw std::invalid_argument("the pixels asked for do not fit where they are to go");
-    }
+std::vector<std::size_t> PageTable::partsOf(const PageArea& area) const {
+    if (area.width <= 0 || area.height <= 0) throw PageError{"the sprite asked for has no pixels"};
     std::vector<std::size_t> within;
     std::size_t covered = 0;
     for (std::size_t index = 0; index < parts_.size(); ++index) {
@@ -246,6 +244,13 @@ void PageTable::unpack(std::string_view file, const PageArea& area, std::span<st
         throw PageError{"its parts hold " + std::to_string(covered) + " of the sprite's " +
                         std::to_string(area.pixelCount()) + " pixels"};
     }
+    return within;
+}
+
+void PageTable::unpack(std::string_view file, const PageArea& area, std::span<std::uint32_t> into) const {
+    if (file.size() != fileSize_) throw PageError{"it has changed since its table was read"};
+    const std::vector<std::size_t> within = partsOf(area);
+    if (into.size() != area.pixelCount()) throw std::invalid_argument("the sprite's pixels have no room to go to");
 
     std::vector<std::uint32_t> apart;
     for (const std::size_t index : within) {
@@ -283,11 +288,14 @@ void PageTable::unpackPart(std::string_view file, std::size_t index, std::span<s
     if (made != wanted) throw PageError{nameOf(index) + " holds fewer pixels than its place on the page"};
 }
 
-void readPageArea(const std::filesystem::path& file, const PageArea& area, std::span<std::uint32_t> into) {
+void readPageArea(const std::filesystem::path& file, const PageArea& area,
+                  const std::function<std::span<std::uint32_t>()>& room) {
     static KnownTables tables;
     try {
         const MappedFile mapped{file};
-        tables.of(file, mapped)->unpack(mapped.bytes(), area, into);
+        const std::shared_ptr<const PageTable> table = tables.of(file, mapped);
+        table->partsOf(area);
+        table->unpack(mapped.bytes(), area, room());
     } catch (const PageError& error) {
         throw PageError{file.string() + ": " + error.what()};
     }

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -47,8 +48,11 @@ public:
     /// Reads the table at the top of a whole page file. Throws PageError.
     explicit PageTable(std::string_view file);
 
-    /// Unpacks `area` from the same file into `into`, `area.width` pixels a row. The parts inside the area must cover
-    /// it exactly, and no part may stick out of it. Throws PageError; then `into` holds nothing of use.
+    /// Throws PageError unless the parts inside `area` cover it exactly and none sticks out of it. Returns them.
+    std::vector<std::size_t> partsOf(const PageArea& area) const;
+
+    /// Unpacks `area` from the same file into `into`, `area.width` pixels a row. Throws PageError; then `into` holds
+    /// nothing of use.
     void unpack(std::string_view file, const PageArea& area, std::span<std::uint32_t> into) const;
 
     std::size_t fileSize() const { return fileSize_; }
@@ -67,8 +71,10 @@ private:
     std::size_t fileSize_ = 0;
 };
 
-/// Unpacks `area` of a page file into `into`, as PageTable::unpack does. The file's table is read once and kept while
-/// the file stays as it is. Throws PageError, whose text then begins with the file's name.
-void readPageArea(const std::filesystem::path& file, const PageArea& area, std::span<std::uint32_t> into);
+/// Unpacks `area` of a page file, as PageTable::unpack does, into the room that `room` gives once the area is known
+/// to be there. The file's table is read once and kept while the file stays as it is. Throws PageError, whose text
+/// then begins with the file's name.
+void readPageArea(const std::filesystem::path& file, const PageArea& area,
+                  const std::function<std::span<std::uint32_t>()>& room);
 
 }  // namespace crumb

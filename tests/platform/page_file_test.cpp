@@ -3,6 +3,7 @@
 
 #include <fstream>
 #include <iomanip>
+#include <limits>
 #include <ranges>
 #include <sstream>
 
@@ -107,7 +108,9 @@ TEST(PageFile, RefusesADamagedOrCutOffFileWithItsNameAndReason) {
 TEST(PageFile, AskingForMoreThanTheFileHoldsGivesNoRoom) {
     const TemporaryFolder folder;
     writeFile(folder.path() / "a.page", packPage(patternedPage(), kWidth, kParts));
-    for (const PageArea& area : {PageArea{0, 0, 24, 31}, PageArea{0, 0, 20, 30}, PageArea{0, 0, 30000, 30000}}) {
+    const int far = std::numeric_limits<int>::max() - 5;
+    for (const PageArea& area : {PageArea{0, 0, 24, 31}, PageArea{0, 0, 20, 30}, PageArea{0, 0, 30000, 30000},
+                                 PageArea{far, 0, 10, 10}, PageArea{0, -1, 24, 30}, PageArea{0, 0, 0, 30}}) {
         bool gaveRoom = false;
         EXPECT_THROW(readPageArea(folder.path() / "a.page", area, [&] {
             gaveRoom = true;

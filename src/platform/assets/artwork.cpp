@@ -2,17 +2,19 @@
 
 #include <sys/mman.h>
 
-#include <deque>
+#include <limits>
 #include <mutex>
+#include <unordered_map>
 
 #include "platform/assets/asset_folder.h"
 #include "platform/assets/page_file.h"
+#include "platform/core/game_time.h"
 #include "platform/core/log.h"
 
 namespace crumb {
 
-/// A baked sprite's pixels, unpacked from its page. Large ones have memory straight from the system rather than the
-/// heap, so that all of it goes back when they go; small ones take the heap's, which is quicker to come by.
+/// A baked sprite's pixels, unpacked from its page into memory straight from the system rather than the heap, so that
+/// all of it goes back when they go.
 class UnpackedPixels {
 public:
     /// Throws PageError.
@@ -20,10 +22,6 @@ public:
         const SDL_Rect& area = artwork.area;
         const auto room = [&] {
             const std::size_t count = static_cast<std::size_t>(area.w) * area.h;
-            if (count * sizeof(Uint32) < kLeastMapped) {
-                small_ = std::make_unique_for_overwrite<Uint32[]>(count);
-                return pixels_ = {small_.get(), count};
-            }
             // Each of its pages would be found missing and filled in turn; this way they come in one go.
             void* memory = mmap(nullptr, count * sizeof(Uint32), PROT_READ | PROT_WRITE,
                                 MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
@@ -50,37 +48,35 @@ public:
     std::size_t bytes() const { return pixels_.size_bytes(); }
 
 private:
-    /// The heap's own allocator maps blocks of this size and larger from the system, at first.
-    static constexpr std::size_t kLeastMapped = 128 << 10;
-
     void release() {
-        if (!small_ && !pixels_.empty()) munmap(pixels_.data(), pixels_.size_bytes());
-        small_.reset();
+        if (!pixels_.empty()) munmap(pixels_.data(), pixels_.size_bytes());
         pixels_ = {};
     }
 
-    std::unique_ptr<Uint32[]> small_;
     std::span<Uint32> pixels_;
 };
 
 namespace {
 
-/// The pixels of small sprites that are asked for again and again, as the curved map's are: they are drawn at a new
-/// size at each step of their way into view. Most of a level's sprites are asked for once or twice, and are not kept.
+/// The pixels of small sprites that are asked for in frame after frame, as the curved map's are: they are drawn at a
+/// new size at each step of their way into view. Most of a level's sprites are asked for in a frame or two, and are
+/// not kept, and none is kept for long once it is no longer asked for.
 class RepeatedSprites {
 public:
     std::shared_ptr<const UnpackedPixels> pixelsOf(const Artwork& artwork) {
         const std::scoped_lock lock{mutex_};
+        const long frame = gameTime().frameCount;
+        // The frames are counted afresh when the process-wide state is reset.
+        forgetBefore(frame < lastFrame_ ? std::numeric_limits<long>::max() : frame - kFramesRecent);
+        lastFrame_ = frame;
+        Asked& asked = asked_[&artwork];
+        if (asked.frames == 0 || frame != asked.lastFrame) ++asked.frames;
+        asked.lastFrame = frame;
+
         const auto kept = std::ranges::find(kept_, &artwork, &Kept::artwork);
-        if (kept != kept_.end()) {
-            std::rotate(kept_.begin(), kept, kept + 1);
-            return kept_.front().pixels;
-        }
+        if (kept != kept_.end()) return kept->pixels;
         auto pixels = std::make_shared<const UnpackedPixels>(artwork);
-        const auto askedBefore = std::ranges::count(asked_, &artwork);
-        asked_.push_back(&artwork);
-        if (asked_.size() > kRemembered) asked_.pop_front();
-        if (askedBefore >= kAskedBeforeKept && pixels->bytes() <= kLargest) keep(artwork, pixels);
+        if (asked.frames >= kFramesAskedKept && pixels->bytes() <= kLargest) keep(artwork, pixels);
         return pixels;
     }
 
@@ -88,28 +84,45 @@ private:
     /// Enough for the props of a stretch of the map. Larger sprites are asked for at one size.
     static constexpr std::size_t kBudget = 4 << 20;
     static constexpr std::size_t kLargest = 1 << 20;
-    /// How many of the last sprites asked for count as recent, and how often one of them must have been asked for.
-    static constexpr std::size_t kRemembered = 64;
-    static constexpr long kAskedBeforeKept = 2;
+    /// A second of play; a sprite not asked for in so many frames starts afresh.
+    static constexpr long kFramesRecent = 45;
+    static constexpr int kFramesAskedKept = 3;
 
+    struct Asked {
+        long lastFrame = 0;
+        int frames = 0;  ///< In which it was asked for, each within the recent frames of the one before.
+    };
     struct Kept {
         const Artwork* artwork = nullptr;
         std::shared_ptr<const UnpackedPixels> pixels;
     };
 
+    void forgetBefore(long frame) {
+        std::erase_if(asked_, [&](const auto& entry) { return entry.second.lastFrame < frame; });
+        std::erase_if(kept_, [&](const Kept& kept) {
+            const bool stale = !asked_.contains(kept.artwork);
+            if (stale) bytes_ -= kept.pixels->bytes();
+            return stale;
+        });
+    }
+
     void keep(const Artwork& artwork, std::shared_ptr<const UnpackedPixels> pixels) {
         bytes_ += pixels->bytes();
-        kept_.insert(kept_.begin(), {&artwork, std::move(pixels)});
+        kept_.push_back({&artwork, std::move(pixels)});
+        // The one asked for longest ago goes first.
         while (bytes_ > kBudget) {
-            bytes_ -= kept_.back().pixels->bytes();
-            kept_.pop_back();
+            const auto oldest = std::ranges::min_element(
+                kept_, {}, [&](const Kept& kept) { return asked_.at(kept.artwork).lastFrame; });
+            bytes_ -= oldest->pixels->bytes();
+            kept_.erase(oldest);
         }
     }
 
     std::mutex mutex_;
-    std::vector<Kept> kept_;  ///< The last used first.
+    std::unordered_map<const Artwork*, Asked> asked_;
+    std::vector<Kept> kept_;
     std::size_t bytes_ = 0;
-    std::deque<const Artwork*> asked_;
+    long lastFrame_ = 0;
 };
 
 }  // namespace

@@ -228,6 +228,9 @@ std::vector<PageArea> PageTable::areas() const {
 
 std::vector<std::size_t> PageTable::partsOf(const PageArea& area) const {
     if (area.width <= 0 || area.height <= 0) throw PageError{"the sprite asked for has no pixels"};
+    if (area.x < 0 || area.y < 0 || area.x > kLongestPageSide - area.width || area.y > kLongestPageSide - area.height) {
+        throw PageError{"the sprite asked for lies beyond the edge of any page"};
+    }
     std::vector<std::size_t> within;
     std::size_t covered = 0;
     for (std::size_t index = 0; index < parts_.size(); ++index) {

@@ -1,9 +1,10 @@
-# Bakes each drawing under assets/art into an atlas page, and copies the font, the settings and the default data.
+# Bakes each drawing under assets/art into an atlas page of compressed sprites, and copies the font, the settings and the default data.
 
 set(baked ${CMAKE_BINARY_DIR}/assets)
 
-add_executable(bake tools/bake/main.cpp tools/bake/drawing.cpp tools/bake/page.cpp)
-target_link_libraries(bake PRIVATE pugixml stb)
+add_executable(bake tools/bake/main.cpp tools/bake/drawing.cpp tools/bake/page.cpp src/platform/assets/page_file.cpp)
+target_include_directories(bake PRIVATE src)
+target_link_libraries(bake PRIVATE pugixml stb PkgConfig::ZSTD)
 target_compile_options(bake PRIVATE -O2)
 
 file(GLOB_RECURSE drawings CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/assets/art assets/art/*.svg)

@@ -5,6 +5,7 @@ pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mix
 # Its feature macros are not needed, and would not match the precompiled header.
 set_target_properties(PkgConfig::SDL PROPERTIES INTERFACE_COMPILE_OPTIONS "")
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+pkg_check_modules(ZSTD REQUIRED IMPORTED_TARGET libzstd)
 foreach(package CURL SQLite3 Threads benchmark fmt glm GTest nlohmann_json pugixml spdlog)
   find_package(${package} REQUIRED)
 endforeach()

@@ -29,8 +29,7 @@ void bake(const fs::path& file, const std::string& name, const fs::path& pageFil
     const Drawing drawing = readDrawing(file, name);
     const Page page =
         drawing.cuts.empty() ? Page{} : pack(rasterise(file, drawing, indexFile + ".png"), drawing.cuts, name);
-    const auto& pixels = page.bitmap.pixels;
-    write(pageFile, {reinterpret_cast<const char*>(pixels.data()), pixels.size() * sizeof(std::uint32_t)});
+    write(pageFile, packPage(page.bitmap.pixels, page.bitmap.width, page.parts));
     write(indexFile, page.index);
 }
 

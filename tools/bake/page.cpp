@@ -95,6 +95,7 @@ Page pack(const Bitmap& sheet, const std::vector<Cut>& cuts, const std::string& 
     page.pixels.resize(page.indexOf(0, page.height));
 
     std::ostringstream index;
+    std::vector<PageArea> parts;
     for (std::size_t i = 0; i < cuts.size(); ++i) {
         const Cut& cut = cuts[i];
         const stbrp_rect& place = places[i];
@@ -106,8 +107,9 @@ Page pack(const Bitmap& sheet, const std::vector<Cut>& cuts, const std::string& 
         for (const int number : {place.x, place.y, cut.width, cut.height}) index << ' ' << number;
         for (const int border : cut.slice) index << ' ' << border;
         index << ' ' << coverageOf(sheet, cut) << '\n';
+        parts.push_back({place.x, place.y, cut.width, cut.height});
     }
-    return {std::move(page), index.str()};
+    return {std::move(page), index.str(), std::move(parts)};
 }
 
 }  // namespace crumb

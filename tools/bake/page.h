@@ -1,9 +1,10 @@
-// An atlas page: the sprites of one drawing, packed as raw pixels that the game maps straight into memory.
+// An atlas page: the sprites of one drawing, packed together, each of them to be stored compressed on its own.
 #pragma once
 
 #include <cstdint>
 
 #include "drawing.h"
+#include "platform/assets/page_file.h"
 
 namespace crumb {
 
@@ -20,6 +21,8 @@ struct Page {
     Bitmap bitmap;
     /// A line a sprite, as src/platform/assets/atlas.cpp reads them.
     std::string index;
+    /// Where the sprites lie on it, in the order of the index.
+    std::vector<PageArea> parts;
 };
 
 /// Runs rsvg-convert, which leaves its picture in `scratch` for a moment.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,10 +33,13 @@ struct Artwork : Sprite {
     static const Artwork& of(const Sprite& sprite) { return static_cast<const Artwork&>(sprite); }
 };
 
-/// An artwork's pixels, for a moment. Baked ones are mapped from their page, so they cost no memory before or after.
+class UnpackedPixels;
+
+/// An artwork's pixels, for a moment. Baked ones are unpacked from their page, so they cost no memory before or after.
 class ArtworkPixels {
 public:
-    /// Throws std::runtime_error when the page is missing or too short.
+    /// Throws PageError, saying which file and why, when the page is missing, cut off or damaged. Nothing is drawn from
+    /// such a page.
     explicit ArtworkPixels(const Artwork& artwork);
     ~ArtworkPixels();
     ArtworkPixels(const ArtworkPixels&) = delete;
@@ -45,10 +49,7 @@ public:
     SDL_Surface& surface() const { return *surface_; }
 
 private:
-    void* map(const Artwork& artwork);
-
-    void* mapping_ = nullptr;
-    std::size_t mappedBytes_ = 0;
+    std::shared_ptr<const UnpackedPixels> unpacked_;
     Surface surface_;
 };
 

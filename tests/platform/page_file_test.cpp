@@ -59,7 +59,8 @@ TEST(PageFile, GivesBackEachSpriteAsItWasPacked) {
     const TemporaryFolder folder;
     const auto page = patternedPage();
     writeFile(folder.path() / "a.page", packPage(page, kWidth, kParts));
-    for (const PageArea& sprite : {kBanded, kHalves, kParts[3]}) EXPECT_EQ(read(folder.path() / "a.page", sprite), cut(page, sprite));
+    for (const PageArea& sprite : {kBanded, kHalves, kParts[3]})
+        EXPECT_EQ(read(folder.path() / "a.page", sprite), cut(page, sprite));
 }
 
 /// Each damage, and the reason that the refusal must give besides the file's name.
@@ -86,7 +87,8 @@ TEST(PageFile, RefusesADamagedOrCutOffFileWithItsNameAndReason) {
          "part 3 reaches beyond the sprite"},
         {"a part grown", good.substr(0, 20) + good.substr(20).replace(good.substr(20).find("24 0 8"), 6, "24 0 9"),
          "part 3 and part 4 overlap"},
-        {"a number gone", good.substr(0, 20) + good.substr(20).replace(good.substr(20).find("24 0 8 30"), 10, "24 0 8 "),
+        {"a number gone",
+         good.substr(0, 20) + good.substr(20).replace(good.substr(20).find("24 0 8 30"), 10, "24 0 8 "),
          "the table of parts is damaged at line 5"},
     };
     for (const auto& c : cases) {
@@ -112,10 +114,12 @@ TEST(PageFile, AskingForMoreThanTheFileHoldsGivesNoRoom) {
     for (const PageArea& area : {PageArea{0, 0, 24, 31}, PageArea{0, 0, 20, 30}, PageArea{0, 0, 30000, 30000},
                                  PageArea{far, 0, 10, 10}, PageArea{0, -1, 24, 30}, PageArea{0, 0, 0, 30}}) {
         bool gaveRoom = false;
-        EXPECT_THROW(readPageArea(folder.path() / "a.page", area, [&] {
-            gaveRoom = true;
-            return std::span<std::uint32_t>{};
-        }), PageError);
+        EXPECT_THROW(readPageArea(folder.path() / "a.page", area,
+                                  [&] {
+                                      gaveRoom = true;
+                                      return std::span<std::uint32_t>{};
+                                  }),
+                     PageError);
         EXPECT_FALSE(gaveRoom);
     }
 }

@@ -49,8 +49,7 @@ std::string everyPartDamaged(std::string bytes) {
 TEST(Playtest, ADamagedPageStopsItWithTheFilesNameAndReasonBeforeAnythingIsDrawnFromIt) {
     const std::pair<std::function<std::string(std::string)>, const char*> damages[] = {
         {[](std::string bytes) { return bytes.substr(0, bytes.size() / 2); }, "it is cut off"},
-        {everyPartDamaged,
-         "is damaged"},
+        {everyPartDamaged, "is damaged"},
     };
     for (const auto& [damage, reason] : damages) {
         const DamagedBuild build{"map/props.page", damage};

@@ -174,7 +174,8 @@ std::string packPage(std::span<const std::uint32_t> pixels, int pageWidth, std::
         const std::size_t bytes = rows.size() * sizeof(std::uint32_t);
         std::string frame(ZSTD_compressBound(bytes), '\0');
         const std::size_t made = ZSTD_compress2(context.get(), frame.data(), frame.size(), rows.data(), bytes);
-        if (ZSTD_isError(made)) throw std::runtime_error(std::string{"the compressor failed: "} + ZSTD_getErrorName(made));
+        if (ZSTD_isError(made))
+            throw std::runtime_error(std::string{"the compressor failed: "} + ZSTD_getErrorName(made));
         frames.append(frame.data(), made);
         for (const int number : {part.x, part.y, part.width, part.height}) table += std::to_string(number) + " ";
         table += std::to_string(made) + "\n";
@@ -202,7 +203,8 @@ PageTable::PageTable(std::string_view file) : fileSize_(file.size()) {
         if (width == 0 || height == 0 || bytes == 0 || x + width > kLongestPageSide || y + height > kLongestPageSide) {
             throw lines.damaged();
         }
-        const PageArea area{static_cast<int>(x), static_cast<int>(y), static_cast<int>(width), static_cast<int>(height)};
+        const PageArea area{static_cast<int>(x), static_cast<int>(y), static_cast<int>(width),
+                            static_cast<int>(height)};
         parts_.push_back({area, 0, static_cast<std::size_t>(bytes)});
         lengths += parts_.back().bytes;
     }
@@ -238,7 +240,8 @@ std::vector<std::size_t> PageTable::partsOf(const PageArea& area) const {
         if (!overlap(part, area)) continue;
         if (!inside(part, area)) throw PageError{nameOf(index) + " reaches beyond the sprite"};
         for (const std::size_t other : within) {
-            if (overlap(part, parts_[other].area)) throw PageError{nameOf(other) + " and " + nameOf(index) + " overlap"};
+            if (overlap(part, parts_[other].area))
+                throw PageError{nameOf(other) + " and " + nameOf(index) + " overlap"};
         }
         within.push_back(index);
         covered += part.pixelCount();
@@ -282,7 +285,8 @@ void PageTable::unpackPart(std::string_view file, std::size_t index, std::span<s
     if (ZSTD_getFrameContentSize(frame, part.bytes) != wanted) {
         throw PageError{nameOf(index) + " holds another number of pixels than its place on the page"};
     }
-    if ((static_cast<unsigned char>(frame[4]) & kChecksumFlag) == 0) throw PageError{nameOf(index) + " has no checksum"};
+    if ((static_cast<unsigned char>(frame[4]) & kChecksumFlag) == 0)
+        throw PageError{nameOf(index) + " has no checksum"};
 
     thread_local const std::unique_ptr<ZSTD_DCtx, ContextFree> context{ZSTD_createDCtx()};
     if (!context) throw std::bad_alloc{};

@@ -33,13 +33,13 @@ void GameUIManager::keepWin() {
     if (std::exchange(winKept_, true)) return;
     windata(currentLevel, starStatus, gm().score);
     MissionUpdata(currentLevel);
+    if (wc().isAttackBearGame) countBeatenBear();
 }
 
 void GameUIManager::showWin(std::int64_t score) {
     // The rest of what the win earns is written in this one frame, before anything is shown.
     if (winKept_) raiseRecord(currentLevel, starStatus, score);
     keepWin();
-    if (wc().isAttackBearGame) countBeatenBear();
     winCoins->pay();
     changeCoinNumLabel();
 

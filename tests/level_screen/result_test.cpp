@@ -142,6 +142,17 @@ TEST(Win, OverTheBearIsCountedAndSummedUpWithoutATarget) {
     EXPECT_EQ(game.textOf("count"), std::to_string(gm().matchCount[0]));
 }
 
+TEST(Win, OverTheBearIsCountedOnceAlsoWhenThePlayerLeavesItsCelebration) {
+    ScreenLevel game;
+    LevelFile level = ScreenLevel::easy();
+    level.target.isAttackBearGame = true;
+    game.play(level);
+    game.until("targetCompleted");
+    game.script("tap showPausePanel\ntap ExitButton\ntap ExitGame\nwait 0.1");
+    EXPECT_EQ(world().sceneName(), "map");
+    EXPECT_EQ(Prefs::getInt("BeatDragonTimes"), 1);
+}
+
 TEST(Gift, IsGivenOnceAndClosingTheGameDuringItLosesNothing) {
     ScreenLevel game;
     game.play(ScreenLevel::easy(), 5);

@@ -52,6 +52,8 @@ public:
     // ---- level_result.cpp
     void showWinOrLose(bool playwon, std::int64_t score) override;
     void keepWin() override;
+    /// Leaving now keeps the win and costs no life.
+    bool isWinKept() const { return winKept_; }
     void GotoNextLevel();
     void CloseWinPanel();
     void CloseLosePanel();

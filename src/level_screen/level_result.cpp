@@ -34,14 +34,15 @@ void GameUIManager::keepWin() {
     windata(currentLevel, starStatus, gm().score);
     MissionUpdata(currentLevel);
     if (wc().isAttackBearGame) countBeatenBear();
+    // They depend only on how often the level has been won, which is settled now.
+    winCoins->pay();
+    changeCoinNumLabel();
 }
 
 void GameUIManager::showWin(std::int64_t score) {
     // The rest of what the win earns is written in this one frame, before anything is shown.
     if (winKept_) raiseRecord(currentLevel, starStatus, score);
     keepWin();
-    winCoins->pay();
-    changeCoinNumLabel();
 
     const bool hasGift = RewardProperty::isDue(currentLevel);
     if (hasGift) {

@@ -247,9 +247,8 @@ TEST_P(Interrupted, TheLevelEndsAndNothingIsLostOrPaidTwice) {
         EXPECT_EQ(playerData().getHeartNum(), lives);
     }
     const int continued = stage() == Stage::AfterContinue ? 1 : 0;
-    // Coin pieces pay one each as they are cleared.
-    const int extraCoins =
-        ScreenLevel::coins() - (kCoins - continued * kContinueCoins + (panelReached ? kFirstWinCoins : 0));
+    // Coin pieces pay one each as they are cleared. The win's coins come with the win, panel or no panel.
+    const int extraCoins = ScreenLevel::coins() - (kCoins - continued * kContinueCoins + (won ? kFirstWinCoins : 0));
     EXPECT_GE(extraCoins, 0);
     EXPECT_LT(extraCoins, kFirstWinCoins / 4);
     // A gift cut short is still due, for the next win of the level.

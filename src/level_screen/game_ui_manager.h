@@ -148,6 +148,7 @@ private:
     RoutineHandle combo_;
     VideoPurpose VideoAdsFinish = VideoPurpose::None;
     bool winKept_ = false;  ///< The win is in the save, and leaving now costs no life.
+    bool giftDue_ = false;  ///< The win has given the level's boosters, and its panel is yet to show them.
 };
 
 }  // namespace crumb

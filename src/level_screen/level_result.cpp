@@ -34,6 +34,8 @@ void GameUIManager::keepWin() {
     windata(currentLevel, starStatus, gm().score);
     MissionUpdata(currentLevel);
     if (wc().isAttackBearGame) countBeatenBear();
+    giftDue_ = RewardProperty::isDue(currentLevel);
+    if (giftDue_) RewardProperty::give(currentLevel);
     // They depend only on how often the level has been won, which is settled now.
     winCoins->pay();
     changeCoinNumLabel();
@@ -44,7 +46,7 @@ void GameUIManager::showWin(std::int64_t score) {
     if (winKept_) raiseRecord(currentLevel, starStatus, score);
     keepWin();
 
-    const bool hasGift = RewardProperty::isDue(currentLevel);
+    const bool hasGift = giftDue_;
     if (hasGift) {
         Panelrew->showRewardPanel(currentLevel);
         sounds().game_reward.play();

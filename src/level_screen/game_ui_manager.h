@@ -52,6 +52,8 @@ public:
     // ---- level_result.cpp
     void showWinOrLose(bool playwon, std::int64_t score) override;
     void keepWin() override;
+    /// Leaving now keeps the win and costs no life.
+    bool isWinKept() const { return winKept_; }
     void GotoNextLevel();
     void CloseWinPanel();
     void CloseLosePanel();
@@ -146,6 +148,7 @@ private:
     RoutineHandle combo_;
     VideoPurpose VideoAdsFinish = VideoPurpose::None;
     bool winKept_ = false;  ///< The win is in the save, and leaving now costs no life.
+    bool giftDue_ = false;  ///< The win has given the level's boosters, and its panel is yet to show them.
 };
 
 }  // namespace crumb

@@ -33,17 +33,20 @@ void GameUIManager::keepWin() {
     if (std::exchange(winKept_, true)) return;
     windata(currentLevel, starStatus, gm().score);
     MissionUpdata(currentLevel);
+    if (wc().isAttackBearGame) countBeatenBear();
+    giftDue_ = RewardProperty::isDue(currentLevel);
+    if (giftDue_) RewardProperty::give(currentLevel);
+    // They depend only on how often the level has been won, which is settled now.
+    winCoins->pay();
+    changeCoinNumLabel();
 }
 
 void GameUIManager::showWin(std::int64_t score) {
     // The rest of what the win earns is written in this one frame, before anything is shown.
     if (winKept_) raiseRecord(currentLevel, starStatus, score);
     keepWin();
-    if (wc().isAttackBearGame) countBeatenBear();
-    winCoins->pay();
-    changeCoinNumLabel();
 
-    const bool hasGift = RewardProperty::isDue(currentLevel);
+    const bool hasGift = giftDue_;
     if (hasGift) {
         Panelrew->showRewardPanel(currentLevel);
         sounds().game_reward.play();

@@ -218,7 +218,6 @@ TEST_P(Interrupted, TheLevelEndsAndNothingIsLostOrPaidTwice) {
     reach(stage());
     const bool ticked = showsWin();
     const bool certain = wc().isPlayerWon();
-    const bool paid = stage() == Stage::Gift || stage() == Stage::WinPanel;
     // Where a panel covers the pause button, the player cannot pause, and the level goes on as it would.
     const bool interrupted = interrupt();
     ASSERT_NO_THROW(auditCounts());
@@ -230,7 +229,6 @@ TEST_P(Interrupted, TheLevelEndsAndNothingIsLostOrPaidTwice) {
     const bool killed = interruption() == Interruption::Kill;
     // A kill keeps what the status loop has seen; leaving, what the goal slots show.
     const bool won = !isLoss(stage()) && (!(left || killed) || (left ? ticked : certain));
-    const bool panelReached = won && (!(left || killed) || paid);
     // Play that a kill cuts short costs nothing: only a result or a choice takes a life.
     const bool lost = isLoss(stage()) && (!killed || stage() == Stage::LosePanel);
     const int lives = kMaxLives - ((lost || (left && !won)) ? 1 : 0);
@@ -247,15 +245,14 @@ TEST_P(Interrupted, TheLevelEndsAndNothingIsLostOrPaidTwice) {
         EXPECT_EQ(playerData().getHeartNum(), lives);
     }
     const int continued = stage() == Stage::AfterContinue ? 1 : 0;
-    // Coin pieces pay one each as they are cleared.
-    const int extraCoins =
-        ScreenLevel::coins() - (kCoins - continued * kContinueCoins + (panelReached ? kFirstWinCoins : 0));
+    // Coin pieces pay one each as they are cleared. The win's coins come with the win, panel or no panel.
+    const int extraCoins = ScreenLevel::coins() - (kCoins - continued * kContinueCoins + (won ? kFirstWinCoins : 0));
     EXPECT_GE(extraCoins, 0);
     EXPECT_LT(extraCoins, kFirstWinCoins / 4);
-    // A gift cut short is still due, for the next win of the level.
+    // The gift comes with the win, panel or no panel.
     const bool given = !RewardProperty::isDue(kLevel);
     EXPECT_EQ(PropertyData::property_num_one, startingGifts_ + (given ? kGiftBoosters : 0));
-    EXPECT_TRUE(panelReached || !given);
+    EXPECT_EQ(given, won);
     const int hammersUsed = kHammers - PropertyData::property_num_h;
     EXPECT_GE(hammersUsed, 0);
     EXPECT_LE(hammersUsed, (stage() == Stage::BoosterFiring) + (interruption() == Interruption::Booster));

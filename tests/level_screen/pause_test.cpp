@@ -74,5 +74,23 @@ TEST(Pause, LeavingCostsALifeAndLetsTheClockRunAgain) {
     EXPECT_EQ(localNotifications().pending().size(), 1U);
 }
 
+TEST(Pause, TheQuestionBeforeLeavingSaysWhetherALifeGoes) {
+    ScreenLevel game;
+    game.open(ScreenLevel::easy());
+    game.script("tap showPausePanel\ntap ExitButton");
+    EXPECT_EQ(game.textOf("warning"), "You will lose a life.");
+    EXPECT_TRUE(game.shown("heart"));
+    game.script("tap ExitPanelClose");
+
+    game.move();
+    game.until("targetCompleted");
+    game.script("tap showPausePanel\ntap ExitButton");
+    EXPECT_EQ(game.textOf("warning"), "Your win is kept.");
+    EXPECT_FALSE(game.shown("heart"));
+    EXPECT_TRUE(game.shown("keptHeart"));
+    game.script("tap ExitGame\nwait 0.1");
+    EXPECT_EQ(playerData().getHeartNum(), 5);
+}
+
 }  // namespace
 }  // namespace crumb

@@ -1,5 +1,6 @@
 // Winning and losing: what is shown, and what is saved.
 #include "level_screen/result/result_save.h"
+#include "level_screen/result/reward_property.h"
 #include "level_screen/screen_level.h"
 #include "platform/notifications/local_notifications.h"
 #include "platform/system/host.h"
@@ -158,16 +159,21 @@ TEST(Win, OverTheBearIsCountedAndSummedUpWithoutATarget) {
     EXPECT_EQ(game.textOf("count"), std::to_string(gm().matchCount[0]));
 }
 
+TEST(Win, OverTheBearIsCountedOnceAlsoWhenThePlayerLeavesItsCelebration) {
+    ScreenLevel game;
+    LevelFile level = ScreenLevel::easy();
+    level.target.isAttackBearGame = true;
+    game.play(level);
+    game.until("targetCompleted");
+    game.script("tap showPausePanel\ntap ExitButton\ntap ExitGame\nwait 0.1");
+    EXPECT_EQ(world().sceneName(), "map");
+    EXPECT_EQ(Prefs::getInt("BeatDragonTimes"), 1);
+}
+
 TEST(Gift, IsGivenOnceAndClosingTheGameDuringItLosesNothing) {
     ScreenLevel game;
+    Prefs::setInt("GuideDatas_guide_level", kLevelCount);
     game.play(ScreenLevel::easy(), 5);
-    game.until("RewardPanel");
-    game.restart();
-
-    game.play(ScreenLevel::easy(), 5);
-    EXPECT_EQ(playerData().getLevelStars(5), 3);
-    EXPECT_EQ(game.coins(), 200);
-    EXPECT_EQ(PropertyData::property_num_one, 1);
     game.until("RewardPanel");
     game.wait(1.9F);
     EXPECT_FALSE(game.gum().GameWinPanel->active());
@@ -178,6 +184,25 @@ TEST(Gift, IsGivenOnceAndClosingTheGameDuringItLosesNothing) {
     game.play(ScreenLevel::easy(), 5);
     game.until("ButtonGroup");
     EXPECT_EQ(PropertyData::property_num_one, 4);
+    EXPECT_EQ(ScreenLevel::timesPlayed(sounds().game_reward), 1);
+
+    // Whether the game is closed during the gift or the player leaves before it, the boosters are had.
+    for (const bool leaves : {false, true}) {
+        const int level = leaves ? 18 : 12;
+        int& boosters = leaves ? PropertyData::property_num_h : PropertyData::property_num_nine;
+        const int had = boosters;
+        game.play(ScreenLevel::easy(), level);
+        if (leaves) {
+            game.until("targetCompleted");
+            game.script("tap showPausePanel\ntap ExitButton\ntap ExitGame\nwait 0.1");
+        } else {
+            game.until("RewardPanel");
+            game.restart();
+        }
+        game.enter(ScreenLevel::easy());
+        EXPECT_EQ(boosters - had, RewardProperty::kGiftCount) << level;
+        EXPECT_FALSE(RewardProperty::isDue(level));
+    }
 }
 
 TEST(Gift, TheCoinCounterShowsTheWinsCoinsWhileItShows) {

@@ -4,6 +4,8 @@
 #include <memory>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/game_time.h"
 #include "platform/core/random.h"
 #include "playtest/journeys/audit.h"
@@ -103,16 +105,19 @@ protected:
         for (const auto& [frame, save] : verdicts) keptWins.emplace_back(frame, belongingsIn(*save));
     }
 
-    /// A win is saved as soon as it is certain, and its coins only when its panel opens.
+    /// A win is saved with its coins as soon as it is certain, and its best figures again when its panel opens.
     static bool isVerdict(const Prefs::Values& before) {
-        const auto unchanged = [&before](const char* key) {
-            const auto was = before.find(key);
-            const auto is = Prefs::all().find(key);
-            if (was == before.end() || is == Prefs::all().end())
-                return (was == before.end()) == (is == Prefs::all().end());
-            return was->second == is->second;
-        };
-        return !before.empty() && !unchanged("global_item_level_infos") && unchanged("global_item_coin_count");
+        return !before.empty() && winsIn(before) != winsIn(Prefs::all());
+    }
+
+    /// How many wins the save counts, over every level.
+    static int winsIn(const Prefs::Values& values) {
+        const auto records = values.find("global_item_level_infos");
+        if (records == values.end()) return 0;
+        int wins = 0;
+        for (const auto& record : nlohmann::json::parse(std::get<std::string>(records->second)))
+            wins += record[2].get<int>();
+        return wins;
     }
 
     /// Called in the frame after the one that saved, once that frame's changes are on the disk.

@@ -38,6 +38,13 @@ bool RewardProperty::isDue(int level) {
     return gift && Prefs::getInt(gift->givenKey) == 0;
 }
 
+void RewardProperty::give(int level) {
+    const Gift* gift = giftOf(level);
+    if (!gift) return;
+    findBooster(gift->tag)->add(kGiftCount);
+    Prefs::setInt(gift->givenKey, 1);
+}
+
 void RewardProperty::showRewardPanel(int level) {
     game_level = level;
     const Gift* gift = giftOf(level);
@@ -62,11 +69,7 @@ void RewardProperty::fly(std::size_t gift) {
 Routine RewardProperty::MoveEnd() {
     co_await seconds(kStepSeconds);
     move_sprite->node().setActive(false);
-    const Gift* gift = giftOf(game_level);
-    if (!gift) co_return;
-    findBooster(gift->tag)->add(kGiftCount);
-    Prefs::setInt(gift->givenKey, 1);
-    gum->changePropertystatus(gift->tag);
+    if (const Gift* gift = giftOf(game_level)) gum->changePropertystatus(gift->tag);
 }
 
 void RewardProperty::hideRewardPanel() {

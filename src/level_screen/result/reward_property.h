@@ -17,6 +17,8 @@ public:
 
     /// The level has a gift, and this player has not had it.
     static bool isDue(int level);
+    /// Saves the level's gift as had, with its boosters. What the panel shows then only catches up.
+    static void give(int level);
 
     void showRewardPanel(int level);
     void hideRewardPanel();

@@ -216,6 +216,9 @@ void Monkey::tapTwoCells() {
 void Monkey::pauseAndLeave() {
     if (!isInALevel() || !tapAnyOf(game_, {"showPausePanel"})) return;
     hesitate();
+    // Leaving asks first.
+    if (!tapAnyOf(game_, {"ExitButton"})) return;
+    hesitate();
     tapAnyOf(game_, {"ExitGame"});
 }
 

@@ -18,12 +18,22 @@ Toggle buildSwitch(Node& dialog, const std::string& glyph, std::string caption, 
 Node& buildExitQuestion(Node& ui, GameUIManager& gum) {
     const auto panel = kit::popup(ui, "ExitGamePanel", "Leave the level?", {400, 400}, kit::kPopupOrder + 10);
     kit::picture(panel.dialog, "heart", "level/story/broken_heart", {0, 58});
+    kit::icon(panel.dialog, "keptHeart", "ui/icon/heart", {0, 58}, 120).node().setActive(false);
     kit::label(panel.dialog, "warning", "You will lose a life.", {0, -28}, kit::plum(26));
     kit::textButton(panel.dialog, "Leave", Glaze::Pink, {-84, -112}, {156, 64},
                     handler("ExitGame", gum, &GameUIManager::ExitGame));
     kit::textButton(panel.dialog, "Play on", Glaze::Green, {84, -112}, {156, 64},
                     handler("ExitPanelClose", gum, &GameUIManager::ExitPanelClose));
     return panel.root;
+}
+
+/// A won level is kept however the player leaves it, and only leaving before a win costs a life.
+void askBeforeLeaving(Node& question, bool winKept) {
+    Node& dialog = question.child("dialog");
+    dialog.child("heart").setActive(!winKept);
+    dialog.child("keptHeart").setActive(winKept);
+    dialog.child("warning").get<Label>()->text = winKept ? "Your win is kept." : "You will lose a life.";
+    question.setActive(true);
 }
 
 /// The button in the corner pauses; its twin, which shines through the dim layer, resumes.
@@ -56,8 +66,9 @@ void buildPausePanel(LevelScene& scene, GameUIManager& gum) {
     gum.SoundButtons = buildSwitch(panel.dialog, "sound", "Sound", 74,
                                    handler("ToggleSoundOnClick", gum, &GameUIManager::ToggleSoundOnClick));
     kit::textButton(panel.dialog, "Resume", Glaze::Green, {0, -62}, {260, 68}, resume);
-    kit::textButton(panel.dialog, "Leave", Glaze::Pink, {0, -136}, {190, 56}, kit::showing(*gum.ExitGamePanel)).name =
-        "ExitButton";
+    kit::textButton(panel.dialog, "Leave", Glaze::Pink, {0, -136}, {190, 56},
+                    {"Show ExitGamePanel", [&gum] { askBeforeLeaving(*gum.ExitGamePanel, gum.isWinKept()); }})
+        .name = "ExitButton";
 
     GEAControlr& dialogs = *scene.levelObject.get<GEAControlr>();
     gum.PanelBG = dialogs.PanelBG = panel.root.child("shield");

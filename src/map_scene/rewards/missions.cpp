@@ -54,8 +54,11 @@ void Mission::startCountdown() const {
 }
 
 std::int64_t Mission::secondsLeft() const {
-    const std::int64_t startTime = savedMoment(countdownKey(number));
-    return startTime - localSeconds() + fixedTime;
+    const std::string key = countdownKey(number);
+    const std::int64_t now = localSeconds();
+    // A start later than now, which a damaged save or a clock set forward and back leaves, counts as now.
+    if (savedMoment(key) > now) Prefs::setString(key, std::to_string(now));
+    return savedMoment(key) - now + fixedTime;
 }
 
 void Mission::expire() const {

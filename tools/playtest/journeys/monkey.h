@@ -24,13 +24,14 @@ public:
     void act();
     /// Lets go of the screen, so that somebody else can use it.
     void liftFinger();
+    /// Notes what shows, and throws when a count on the screen is negative.
+    void glance();
 
 private:
     using Antic = void (Monkey::*)();
 
     Antic chooseAntic();
     void hesitate();
-    void glance();
 
     void tapButton();
     void hammerButton();

@@ -11,11 +11,11 @@ using Rules = WinningConditions;
 
 struct GoalRule {
     GoalKind kind;
-    bool Rules::*enabled;
-    bool Rules::*required;
+    bool LevelTarget::*enabled;
+    bool LevelTarget::*required;
     bool Rules::*met;
-    int Rules::*need;  ///< Null for the goals that are more than one counter.
-    bool Rules::*endsLevel = nullptr;
+    int LevelTarget::*need;  ///< Null for the goals that are more than one counter.
+    bool LevelTarget::*endsLevel = nullptr;
 };
 
 /// In the order of `GoalKind`, which is also that of the screen's slots.
@@ -81,15 +81,16 @@ bool takeArrival(Board& cell, PieceKind kind) {
 }  // namespace
 
 std::vector<GoalSlot> WinningConditions::goalSlots() const {
+    const LevelTarget& level = levelValues;
     std::vector<GoalSlot> slots;
     for (const GoalRule& goal : kGoals) {
-        if (!(this->*goal.enabled)) continue;
-        if (const std::vector<int>* counts = variantCounts(*this, goal.kind)) {
+        if (!(level.*goal.enabled)) continue;
+        if (const std::vector<int>* counts = variantCounts(level, goal.kind)) {
             for (int variant = 0; variant < std::ssize(*counts); ++variant) {
                 if ((*counts)[variant] > 0) slots.push_back({goal.kind, variant, (*counts)[variant]});
             }
         } else {
-            slots.push_back(goal.need ? GoalSlot{goal.kind, -1, this->*goal.need} : GoalSlot{goal.kind, 1, 1});
+            slots.push_back(goal.need ? GoalSlot{goal.kind, -1, level.*goal.need} : GoalSlot{goal.kind, 1, 1});
         }
     }
     return slots;

@@ -140,6 +140,24 @@ void checkSnowMonsters(const LevelFile& level) {
     }
 }
 
+/// A single colour makes a line of every refill, and a board of lines never settles.
+void checkColours(const LevelFile& level) {
+    const int active = std::min<int>(level.info.NumOfActiveType, std::ssize(level.normalPiece));
+    int inPlay = 0;
+    for (int slot = 0; slot < active; ++slot) inPlay += level.normalPiece[slot] > 0 ? 1 : 0;
+    require(inPlay >= 2, "normalPiece: {} of the {} colours in play can drop in, but a board needs two", inPlay,
+            level.info.NumOfActiveType);
+    // New pieces never come in a colour that is out of play or weighs nothing, so a goal of it could not be met.
+    const LevelTarget& target = level.target;
+    if (!target.isGetTypesGame) return;
+    for (int slot = 0; slot < std::ssize(target.numToGet); ++slot) {
+        // Ketchup is what matched tomatoes leave behind.
+        const int source = slot == kKetchupSlot ? kTomatoSlot : slot;
+        const bool dropsIn = source < active && level.normalPiece[source] > 0;
+        require(dropsIn || target.numToGet[slot] == 0, "numToGet: colour {} is wanted, but none of it drops in", slot);
+    }
+}
+
 void checkGoalCells(std::string_view name, const std::vector<GoalCell>& cells, const LevelInfo& board) {
     for (const auto [x, y] : cells) {
         require(0 <= x && x < board.boardWidth && 0 <= y && y < board.boardHeight, "{}: {},{} is off the board", name,
@@ -208,6 +226,7 @@ void LevelMapManager::check(const LevelFile& level) {
     const LevelLayout& layout = level.layout;
     checkBoard(level.info);
     checkWeights("normalPiece", level.normalPiece);
+    checkColours(level);
     checkCells(layout, level.info.cellCount());
     checkWalls("subPanelTBString", layout.subPanelTBArray, layout.spTBStrength, level.info.edgeCount());
     checkWalls("subPanelLRString", layout.subPanelLRArray, layout.spLRStrength, level.info.edgeCount());

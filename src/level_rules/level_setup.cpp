@@ -19,7 +19,7 @@ void applyLevel(const LevelFile& level, GameManager& gm, WinningConditions& wc, 
     gm.typeWeight = level.info.typeWeight;
     gm.pieceKind(PieceKind::Normal).weights = level.normalPiece;
 
-    static_cast<LevelTarget&>(wc) = level.target;
+    static_cast<LevelTarget&>(wc) = wc.levelValues = level.target;
     static_cast<LevelLayout&>(bl) = level.layout;
     bl.subPanelLRAltArray.assign(level.info.edgeCount(), 0);
     bl.spLRAltStrength.assign(level.info.edgeCount(), 0);

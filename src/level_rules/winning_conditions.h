@@ -41,7 +41,7 @@ public:
     bool isPlayerWon() const;
     /// Brings the met goals up to date at once, and saves a win that they make certain.
     void refreshStatus();
-    /// The goals that the screen shows, with the counts that they ask for now. The score has no slot.
+    /// The goals that the screen shows, with the counts that the level asks for. The score has no slot.
     std::vector<GoalSlot> goalSlots() const;
     /// How many items a goal slot still asks for; 0 or less once it is met.
     int remaining(const GoalSlot& slot) const;
@@ -103,6 +103,8 @@ public:
     GameManager* gm = nullptr;
     BoardLayout* bl = nullptr;
     LevelScreen* gum = nullptr;
+    /// The goals as the level gives them: play counts the fields above down, from the first status pass on.
+    LevelTarget levelValues;
 
 protected:
     void onCreate() override;

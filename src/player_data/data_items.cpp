@@ -10,10 +10,8 @@ bool timeStamp(const std::string& text) {
     return !text.empty() && text.size() <= kMostDigits && text.find_first_not_of("0123456789") == std::string::npos;
 }
 
-bool levelRecords(const std::vector<LevelRecord>& records) {
-    return std::ranges::all_of(records, [](const LevelRecord& record) {
-        return sized<3>(record) && within<0, kMaxStars>(record[kRecordStars]) && std::ranges::all_of(record, within<0>);
-    });
+bool levelRecord(const LevelRecord& record) {
+    return sized<3>(record) && within<0, kMaxStars>(record[kRecordStars]) && std::ranges::all_of(record, within<0>);
 }
 
 bool petLevels(const std::vector<int>& levels) {

@@ -34,7 +34,7 @@ bool sized(const std::vector<T>& list) {
 }
 
 bool timeStamp(const std::string& text);
-bool levelRecords(const std::vector<LevelRecord>& records);
+bool levelRecord(const LevelRecord& record);
 bool petLevels(const std::vector<int>& levels);
 bool upgradePrices(const std::vector<int>& prices);
 
@@ -58,8 +58,8 @@ struct GlobalDataItem : DataItem {
     /// When the lives began to refill, in Unix seconds; "0" while they are full.
     SavedValue<std::string> heart_time{*this, "heart_time", valid_if::timeStamp};
     SavedList<int> level_target{*this, "level_target"};
-    /// At index level - 1.
-    SavedList<LevelRecord> level_infos{*this, "level_infos", valid_if::levelRecords};
+    /// At index level - 1. A damaged record counts as a level won without stars.
+    SavedList<LevelRecord> level_infos{*this, "level_infos", nullptr, {valid_if::levelRecord, {0, 0, 0}}};
 
     void Set_level_target() const { level_target.save(); }
     void Set_level_infos() const { level_infos.save(); }

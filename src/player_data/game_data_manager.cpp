@@ -119,6 +119,14 @@ void GameDataManager::setHeartNum(int num) {
     mirrorValues();
 }
 
+std::int64_t GameDataManager::heartPeriodStart(std::int64_t now) {
+    const std::int64_t start = std::stoll(data.heart_time);
+    if (start <= now + ConfigData::every_heart_need_time) return start;
+    logWarning("The lives' time stamp {} is far ahead of the clock; it counts as now", start);
+    data.heart_time = std::to_string(now);
+    return now;
+}
+
 void GameDataManager::ChangeMusicState(bool on) {
     data.isMusicOn = on;
     mirrorValues();

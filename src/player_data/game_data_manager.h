@@ -1,6 +1,7 @@
 // The one owner of the player's progress. Each operation changes the save and keeps the holders equal to it.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -58,6 +59,9 @@ public:
     void decrHeartNum() { setHeartNum(data.heart_num - 1); }
     const std::string& getHeartTime() const { return data.heart_time; }
     void setHeartTime(const std::string& time) { data.heart_time = time; }
+    /// The heart time in Unix seconds. A stamp later than a life's whole wait from `now`, which a damaged save or a
+    /// clock set forward and back leaves, is taken, and saved, as `now`.
+    std::int64_t heartPeriodStart(std::int64_t now);
 
     bool MusicState() const { return data.isMusicOn; }
     bool SoundState() const { return data.isSoundOn; }

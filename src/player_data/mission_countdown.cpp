@@ -34,7 +34,10 @@ std::int64_t missionCountdownStart(int mission) {
 }
 
 std::int64_t missionSecondsLeft(int mission) {
-    return missionCountdownStart(mission) - missionClockSeconds() + kMissionSeconds;
+    const std::int64_t now = missionClockSeconds();
+    // A start later than now, which a damaged save or a clock set forward and back leaves, counts as now.
+    if (missionCountdownStart(mission) > now) Prefs::setString(missionCountdownKey(mission), std::to_string(now));
+    return missionCountdownStart(mission) - now + kMissionSeconds;
 }
 
 void unlockMissionAfresh(int mission) {

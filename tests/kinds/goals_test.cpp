@@ -102,5 +102,23 @@ TEST(Goals, ALayerOnAnotherFliesUpToItsCounterWhenItGoes) {
     }
 }
 
+/// The first status pass may meet a goal before the screen builds its slots.
+TEST(KindGoals, AGoalMetBeforeTheScreenIsBuiltKeepsItsSlotAndItsStars) {
+    const auto edit = [](LevelFile& file) {
+        file.target.isScoreGame = false;
+        file.target.chanceToSpawn = 0;
+        file.target.isTreasureGame = true;
+        file.target.spawnTreasuerType = {1};
+        file.target.treasureGoal = {{0, 1}};
+    };
+    TestLevel level{"T . . . / b b y b", {.edit = edit}};
+    level.wait(3);
+    ASSERT_EQ(screen().typeList.size(), 1);
+    EXPECT_EQ(screen().typeTotalCount, 1);
+    EXPECT_EQ(screen().typeCurrentCount, 1);
+    EXPECT_TRUE(wc().isPlayerWon());
+    EXPECT_TRUE(level.shown("enough"));
+}
+
 }  // namespace
 }  // namespace crumb

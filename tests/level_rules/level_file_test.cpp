@@ -115,7 +115,7 @@ TEST(LevelFile, ReadsEveryEncodingOfAnOlderFile) {
 TEST(LevelFile, AWrittenLevelIsReadBackUnchanged) {
     const TemporaryFolder folder;
     const auto file = folder.path() / "1.xml";
-    LevelMapManager::CreateLevelMapXmlFile(LevelFile::blank(1, 1, 1), file);
+    LevelMapManager::CreateLevelMapXmlFile(LevelFile::blank(1, 1, 2), file);
     LevelMapManager::CreateLevelMapXmlFile(fullLevel(), file);
     EXPECT_EQ(LevelMapManager::readLevelMapXmlFile(file), fullLevel());
 
@@ -164,6 +164,11 @@ TEST(LevelFile, RefusesLevelsThatCannotBeSetUp) {
         {[](LevelFile& l) { l.info.NumOfActiveType = 9; }, "NumOfActiveType: 9 is outside 1 to 8"},
         {[](LevelFile& l) { l.info.typeWeight[1] = -2; }, "typeWeight: the weight -2 is negative"},
         {[](LevelFile& l) { l.normalPiece.assign(9, 1); }, "normalPiece: entry 8 is used"},
+        {[](LevelFile& l) { l.info.NumOfActiveType = 1; }, "normalPiece: 1 of the 1 colours in play can drop in"},
+        {[](LevelFile& l) { l.normalPiece = {0, 3, 0, 0, 0, 9}; }, "normalPiece: 1 of the 5 colours in play"},
+        {[](LevelFile& l) { l.normalPiece.assign(5, 0); }, "normalPiece: 0 of the 5 colours in play"},
+        {[](LevelFile& l) { l.normalPiece[1] = 0; }, "numToGet: colour 1 is wanted, but none of it drops in"},
+        {[](LevelFile& l) { l.target.numToGet[5] = 4; }, "numToGet: colour 5 is wanted, but none of it drops in"},
         {[](LevelFile& l) { l.layout.colorWeight[9].weights[0] = -1; }, "colorWeightString: the weight -1"},
         {[](LevelFile& l) { l.layout.panelArray[7] = 26; }, "panelArray: kind 26 is outside"},
         {[](LevelFile& l) { l.layout.pieceArray[7] = 17; }, "pieceArray: kind 17 is outside"},

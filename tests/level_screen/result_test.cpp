@@ -249,6 +249,12 @@ TEST(Loss, TheReminderNeverComesAtNight) {
     WallClock::advance(240);
     subtractHeart();
     EXPECT_EQ(localNotifications().pending().back().dueAt, at(12, 8, 40));
+
+    // A stamp far ahead of the clock counts as now, so the notice comes when the lives do.
+    playerData().setHeartNum(1);
+    playerData().setHeartTime("999999999999");
+    subtractHeart();
+    EXPECT_EQ(localNotifications().pending().back().dueAt, at(12, 9, 14));
 }
 
 TEST(ResultButtons, WaitForTheAdvertisement) {

@@ -19,7 +19,7 @@ TEST(Lives, ComeBackForTheTimeTheGameWasClosed) {
                           {4, 601, 5, "MAX"},
                           {1, 1255, 3, "19:05"},
                           {0, 3600, 5, "MAX"},
-                          {4, -300, 4, "15:00"}}) {
+                          {4, -300, 4, "10:00"}}) {
         SCOPED_TRACE(testing::Message() << c.lives << " lives, away " << c.secondsAway);
         PlayedGame game;
         presetLives(c.lives);
@@ -36,6 +36,19 @@ TEST(Lives, ComeBackForTheTimeTheGameWasClosed) {
         EXPECT_EQ(timeShown(), c.shown);
         EXPECT_EQ(playerData().getHeartTime() == "0", c.livesAfter == kMaxLives);
     }
+}
+
+TEST(Lives, AStampFarAheadOfTheClockCountsAsNow) {
+    PlayedGame game;
+    presetLives(3);
+    Prefs::setString("global_item_heart_time", "999999999999");
+    const std::int64_t opened = WallClock::unixSeconds();
+    game.script("scene map\nwait 0.2");
+    EXPECT_EQ(timeShown(), "20:00");
+    EXPECT_EQ(playerData().getHeartTime(), std::to_string(opened));
+    game.script("clock 601\nwait 1");
+    EXPECT_EQ(Commondata::HeartNumber, 4);
+    EXPECT_THAT(timeShown(), testing::StartsWith("09:5"));
 }
 
 TEST(Lives, ComeBackWhileTheirPanelIsOpenAndAFullSetIsNotSold) {

@@ -2,6 +2,7 @@
 
 #include "map_scene/map_test_support.h"
 #include "map_scene/rewards/lucky_wheel.h"
+#include "map_scene/rewards/missions.h"
 #include "map_scene/rewards/panel_cookie.h"
 #include "map_scene/rewards/panel_snow_mission.h"
 #include "player_data/guide_type_data.h"
@@ -102,6 +103,14 @@ TEST(Missions, OneThatHasExpiredIsBoughtAndThenClaimedOnce) {
     game.script("scene map\ntap CookiePanelShow\ntap GetReward 0");
     game.the<MissisonManager>().CookieList[0]->getInChildren<MissionGet>()->GetReward();
     EXPECT_EQ(savedGains(), (Purse{1000, 1}));
+}
+
+TEST(Missions, ACountdownStartedFarAheadOfTheClockRunsFromNow) {
+    const PlayedGame game;
+    Prefs::setString("time1", "9223372036854775807");
+    EXPECT_EQ(Mission{1}.secondsLeft(), kDaySeconds);
+    WallClock::advance(kDaySeconds + 1);
+    EXPECT_LT(Mission{1}.secondsLeft(), 0);
 }
 
 TEST(Milestones, AreCollectedToTheLastEachOnceAndOnlyWhenReached) {

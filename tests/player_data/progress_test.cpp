@@ -151,9 +151,6 @@ TEST(Progress, ADamagedFieldAloneFallsBackToItsDefault) {
         {"global_item_heart_time", "99999999999999999999999"},
         {"global_item_heart_time", 17},
         {"global_item_level_infos", "[[3,9000"},
-        {"global_item_level_infos", "[[3,9000]]"},
-        {"global_item_level_infos", "[[4,9000,1]]"},
-        {"global_item_level_infos", "[[3,4294967297,1]]"},
         {"global_item_level_infos", "[3,9000,1]"},
         {"global_item_level_infos", 3},
         {"PetsDatas_currentPetId", 11},
@@ -189,6 +186,23 @@ TEST(Progress, ADamagedFieldAloneFallsBackToItsDefault) {
         EXPECT_THAT(logged.text(), HasSubstr(key));
         store(sound);
     }
+}
+
+TEST(Progress, ADamagedLevelRecordAloneFallsBackAndTheOthersKeepTheirStars) {
+    PlayedGame game;
+    Prefs::setString("global_item_level_infos", "[[3,900,2],[3,9000],[2,800,1],[4,9000,1],[1,4294967297,1],[1,700,1]]");
+    Prefs::setInt(kStarTotalKey, -1);
+    game.restart();
+    playerData();
+    EXPECT_EQ(json(GameData::level_infos.items()).dump(), "[[3,900,2],[0,0,0],[2,800,1],[0,0,0],[0,0,0],[1,700,1]]");
+    EXPECT_EQ(Prefs::getInt(kStarTotalKey), 6);
+    EXPECT_EQ(playerData().getLevelStars(3), 2);
+
+    // The next win saves the whole list again.
+    playerData().SetLevelScores(5, 750);
+    game.restart();
+    playerData();
+    EXPECT_EQ(json(GameData::level_infos.items()).dump(), "[[3,900,2],[0,0,0],[2,800,1],[0,0,0],[0,0,0],[1,750,1]]");
 }
 
 TEST(Progress, CountsStayWithinTheirLimits) {

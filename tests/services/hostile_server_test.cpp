@@ -66,7 +66,6 @@ TEST_F(HostileServer, BadAnswersChangeNothingAndWriteNothing) {
         {listOf(1, "ab").body + std::string(5'000'000, ' ')},
         listWithIcon("../save.db"),
         listWithIcon("save.db"),
-        listWithIcon("adsFull.json"),
         listWithIcon("../up.png"),
         listWithIcon(game->dataFolder() / "absolute.png"),
         listWithIcon("x.db\\u0000.png"),

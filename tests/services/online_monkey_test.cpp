@@ -43,5 +43,23 @@ TEST_F(OnlineMonkey, FindsItsWayOutOfEveryWindowThatNeedsAServer) {
     }
 }
 
+TEST_F(OnlineMonkey, TakesTheServersNamesForNamesAndNotForCounts) {
+    const std::string named = R"({"Version": 1, "games": [{"icon": "a.png", "name": "-2147483648", "pkg": "a"}]})";
+    server.on("GET /promo", {named});
+    server.on("GET /more", {named});
+    server.on("GET /image/", {pngOfSize(8, 8)});
+    walkToMenu(*game);
+    game->restart();
+    game->until("PromoWindow");
+    EXPECT_EQ(game->textOf("gameTitle"), "-2147483648");
+    Footprints footprints;
+    Monkey monkey{*game, 1, footprints};
+    EXPECT_NO_THROW(monkey.glance());
+    game->back();
+    game->tap("ShowMoreApp");
+    game->wait(1);
+    EXPECT_NO_THROW(monkey.glance());
+}
+
 }  // namespace
 }  // namespace crumb

@@ -87,6 +87,17 @@ TEST_F(Promotion, AListOfOneGameIsShownAndItsNamesAreEncoded) {
     EXPECT_THAT(Host::openedUrls(), ElementsAre("market://details?id=x%26y%3Dz"));
 }
 
+TEST_F(Promotion, IconsWithoutAnEndingAndGamesWithoutAFieldAreTakenOneByOne) {
+    server.on("GET /promo", {R"({"Version": 1, "games": [{"name": "Pie", "icon": "pie", "pkg": "org.pie"},
+        {"name": 7, "icon": "b.png", "pkg": "org.b"}, {"icon": "c.png", "pkg": "org.c"}, "d",
+        {"name": "Tart", "icon": "adsFull.json", "pkg": "org.tart"}]})"});
+    EXPECT_EQ(launch(0), "");
+    EXPECT_THAT(server.takeLines(), ElementsAre("GET /promo", "GET /image/pie"));
+    EXPECT_EQ(launch(0), "Pie");
+    EXPECT_EQ(launch(4 * kHour), "Tart");
+    EXPECT_THAT(cachedPictures(), ElementsAre("adsFull.json.png", "pie.png"));
+}
+
 TEST_F(Promotion, DamagedFilesAndDatesCountAsAbsent) {
     launch(0);
     launch(0);
@@ -140,6 +151,14 @@ TEST_F(MoreApps, TheListIsCachedAndCheckedOnceADay) {
     EXPECT_THAT(launch(0), ElementsAre("Game a", "Game b", "Game c"));
     EXPECT_EQ(server.takeLines().size(), 4) << "the list, and every icon again";
     EXPECT_THAT(cachedPictures(), ElementsAre("a.png.png", "b.png.png", "c.png.png"));
+}
+
+TEST_F(MoreApps, IconsWithoutAnEndingShowTheButton) {
+    server.on("GET /more", {R"({"Version": 1, "games": [{"name": "Pie", "icon": "pie", "pkg": "org.pie"},
+        {"name": "Bun", "icon": ["bun"], "pkg": "org.bun"}]})"});
+    EXPECT_THAT(launch(0), ElementsAre("Pie"));
+    EXPECT_TRUE(game->shown("ShowMoreApp"));
+    EXPECT_THAT(cachedPictures(), ElementsAre("pie.png"));
 }
 
 TEST_F(MoreApps, AGameWithoutItsIconIsLeftOutAndRestartsThePromotion) {

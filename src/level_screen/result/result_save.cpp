@@ -93,8 +93,10 @@ void subtractHeart() {
     if (playerData().getHeartTime() == "0") playerData().setHeartTime(std::to_string(now));
     const std::int64_t missing = kMaxLives - Commondata::HeartNumber;
     if (missing <= 0) return;
-    const std::int64_t fullAt = std::stoll(playerData().getHeartTime()) + missing * ConfigData::every_heart_need_time;
-    notifications().HeartFullNitificotion(static_cast<int>(fullAt - now) + secondsUntilMorning(fullAt));
+    const std::int64_t wait = missing * ConfigData::every_heart_need_time;
+    const std::int64_t fullAt =
+        now + std::clamp<std::int64_t>(playerData().heartPeriodStart(now) + wait - now, 0, wait);
+    notifications().HeartFullNitificotion(fullAt - now + secondsUntilMorning(fullAt));
 }
 
 }  // namespace crumb

@@ -18,7 +18,7 @@ bool livesAreFull() {
 }
 
 std::int64_t periodStart() {
-    return std::stoll(playerData().getHeartTime());
+    return playerData().heartPeriodStart(GetTimeStamp());
 }
 
 }  // namespace
@@ -78,7 +78,7 @@ void HeartUIManager::showFull() {
 }
 
 std::string HeartUIManager::ConvertTime(std::int64_t timec, std::int64_t need_time) {
-    const std::int64_t left = std::max<std::int64_t>(need_time - timec, 0);
+    const std::int64_t left = std::clamp<std::int64_t>(need_time - timec, 0, std::max<std::int64_t>(need_time, 0));
     return fmt::format("{:02}:{:02}", left / 60, left % 60);
 }
 

@@ -44,6 +44,30 @@ bool convert(const json& from, std::vector<T>& to) {
 }
 
 template <class T>
+bool hasShapeOf(const json& value) {
+    if constexpr (std::same_as<T, bool>) return value.is_boolean() || value.is_number_integer();
+    if constexpr (std::same_as<T, int>) return value.is_number();
+    return value.is_array();
+}
+
+/// An entry of the right shape that fails its check, or does not convert, is replaced; one of another shape means
+/// that the whole list is something else.
+template <class T>
+bool convertEntries(const json& from, const EntryFallback<T>& entry, std::vector<T>& to, std::string_view key) {
+    if (!from.is_array()) return false;
+    for (const json& element : from) {
+        if (!hasShapeOf<T>(element)) return false;
+        T item{};
+        if (!convert(element, item) || !entry.check(item)) {
+            logWarning("An entry of \"{}\" is damaged; it is replaced, and the others are kept", key);
+            item = entry.value;
+        }
+        to.push_back(std::move(item));
+    }
+    return true;
+}
+
+template <class T>
 bool takeChecked(const json& from, FieldCheck<T> check, T& to) {
     T value{};
     if (!convert(from, value) || (check && !check(value))) return false;
@@ -114,7 +138,11 @@ void SavedList<T>::save() const {
 
 template <class T>
 bool SavedList<T>::take(const json& value) {
-    return takeChecked(value, check_, this->items());
+    if (!entry_.check) return takeChecked(value, check_, this->items());
+    std::vector<T> entries;
+    if (!convertEntries(value, entry_, entries, key()) || (check_ && !check_(entries))) return false;
+    this->items() = std::move(entries);
+    return true;
 }
 
 template class SavedValue<int>;

@@ -93,12 +93,20 @@ private:
     FieldCheck<T> check_;
 };
 
+/// What takes the place of one damaged entry of a list, so that the others are kept.
+template <class T>
+struct EntryFallback {
+    FieldCheck<T> check = nullptr;
+    T value{};
+};
+
 /// A list of ints, bools or int lists. It is changed in place, and saved only by `save`.
 template <class T>
 class SavedList final : public SavedField, public SharedList<T> {
 public:
-    SavedList(DataItem& item, std::string_view name, FieldCheck<std::vector<T>> check = nullptr)
-        : SavedField(item, name), check_(check) {}
+    SavedList(DataItem& item, std::string_view name, FieldCheck<std::vector<T>> check = nullptr,
+              EntryFallback<T> entry = {})
+        : SavedField(item, name), check_(check), entry_(std::move(entry)) {}
 
     void save() const;
 
@@ -108,6 +116,7 @@ private:
     bool isList() const override { return true; }
 
     FieldCheck<std::vector<T>> check_;
+    EntryFallback<T> entry_;
 };
 
 }  // namespace crumb

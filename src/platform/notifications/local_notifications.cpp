@@ -15,8 +15,10 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Notification, title, message, icon, sound, re
 
 namespace {
 
+/// Some thirty thousand years of seconds, far from the ends of the type, so that times can be added.
+constexpr std::int64_t kFarFuture = std::int64_t{1} << 40;
+
 bool hasSaneTimes(const Notification& notification) {
-    constexpr std::int64_t kFarFuture = std::int64_t{1} << 40;
     return std::min(notification.dueAt, notification.repeatSeconds) >= 0 &&
            std::max(notification.dueAt, notification.repeatSeconds) < kFarFuture;
 }
@@ -27,7 +29,8 @@ int LocalNotifications::schedule(Notification notification, std::int64_t delaySe
     load();
     lastId_ = lastId_ > 0 && lastId_ < std::numeric_limits<int>::max() ? lastId_ + 1 : 1;
     notification.id = lastId_;
-    notification.dueAt = WallClock::unixSeconds() + delaySeconds;
+    const std::int64_t now = std::clamp<std::int64_t>(WallClock::unixSeconds(), 0, kFarFuture);
+    notification.dueAt = std::min(now + std::clamp<std::int64_t>(delaySeconds, 0, kFarFuture), kFarFuture - 1);
     pending_.push_back(std::move(notification));
     save();
     return lastId_;

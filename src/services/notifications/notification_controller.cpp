@@ -24,7 +24,7 @@ Notification livesFull() {
 }
 
 /// Goes by the title, not the saved id: erasing the progress takes the ids with it and leaves the notifications.
-int scheduleInPlaceOfOthers(const Notification& notification, int delaySeconds) {
+int scheduleInPlaceOfOthers(const Notification& notification, std::int64_t delaySeconds) {
     const std::vector<Notification> pending = localNotifications().pending();
     for (const Notification& other : pending) {
         if (other.title == notification.title) localNotifications().cancel(other.id);
@@ -45,7 +45,7 @@ void NotificationController::CancelDailyReward() {
     localNotifications().cancel(Prefs::getInt(kDailyReminderIdKey));
 }
 
-void NotificationController::HeartFullNitificotion(int second) {
+void NotificationController::HeartFullNitificotion(std::int64_t second) {
     logInfo("second = {}", second);
     Prefs::setInt(kLivesFullIdKey, scheduleInPlaceOfOthers(livesFull(), second));
 }

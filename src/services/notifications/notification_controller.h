@@ -1,6 +1,8 @@
 // The game's two reminders: the daily reward, and the lives being full again.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/scene/lasting_service.h"
 
 namespace crumb {
@@ -17,7 +19,7 @@ public:
     void DailyRewardNotification();
     void CancelDailyReward();
     /// In place of the previous one.
-    void HeartFullNitificotion(int second);
+    void HeartFullNitificotion(std::int64_t second);
     void CanelHeart();
     void CancelAll();
 

@@ -14,6 +14,19 @@ namespace {
 /// Each one costs a download and a picture in memory.
 constexpr std::size_t kMostGames = 100;
 
+/// A game that lacks a field, or has one of another type, is passed over.
+std::optional<AppItem> readGame(const nlohmann::json& game) {
+    const auto text = [&game](const char* field) -> const std::string* {
+        const auto found = game.is_object() ? game.find(field) : game.end();
+        return found != game.end() && found->is_string() ? found->get_ptr<const std::string*>() : nullptr;
+    };
+    const std::string* name = text("name");
+    const std::string* icon = text("icon");
+    const std::string* package = text("pkg");
+    if (!name || !icon || !package || !PictureCache::isIconName(*icon)) return std::nullopt;
+    return AppItem{.AppTitle = *name, .IconUrl = *icon, .Id = *package};
+}
+
 AppDescriptor read(const nlohmann::json& document) {
     const nlohmann::json& version = document.at("Version");
     const nlohmann::json& games = document.at("games");
@@ -22,8 +35,7 @@ AppDescriptor read(const nlohmann::json& document) {
 
     AppDescriptor descriptor{.Version = version};
     for (const nlohmann::json& game : games) {
-        AppItem item{.AppTitle = game.at("name"), .IconUrl = game.at("icon"), .Id = game.at("pkg")};
-        if (PictureCache::isPictureName(item.IconUrl)) descriptor.Items.push_back(std::move(item));
+        if (auto item = readGame(game)) descriptor.Items.push_back(std::move(*item));
     }
     if (descriptor.Items.empty()) throw std::runtime_error("there are no games");
     return descriptor;

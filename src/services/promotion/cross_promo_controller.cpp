@@ -93,7 +93,7 @@ void CrossPromoController::HandleResponse(const std::string& text) {
     }
     CrossDebug(replacing ? "新下载的json以更新" : "CrossPromo: First time file load");
     if (replacing) {
-        for (const AppItem& game : _currentDesc->Items) PictureCache::remove(game.IconUrl);
+        for (const AppItem& game : _currentDesc->Items) PictureCache::remove(PictureCache::fileFor(game.IconUrl));
         AdLoaded = false;
         startImageTag = 0;
     }
@@ -124,7 +124,7 @@ void CrossPromoController::updateUI(bool force) {
 }
 
 Routine CrossPromoController::CheckAndLoadImage(bool forceReplace) {
-    if (PictureCache::load(_curPromoSpriteUrl)) {
+    if (PictureCache::load(PictureCache::fileFor(_curPromoSpriteUrl))) {
         CrossDebug(" ======= " + _curPromoSpriteUrl + "       Exists");
         AdLoaded = true;
     } else {
@@ -142,7 +142,8 @@ Routine CrossPromoController::CheckAndLoadImage(bool forceReplace) {
 Routine CrossPromoController::downloadImage(std::string name) {
     CrossDebug("    start         downloadImage   ");
     std::string error;
-    co_await PictureCache::download(name, name, error);
+    const std::string file = PictureCache::fileFor(name);
+    co_await PictureCache::download(name, file, error);
     AdLoaded = error.empty();
     CrossDebug(AdLoaded ? "             downloadImage    success " : error);
     CrossDebug("图片下载结束");
@@ -155,7 +156,7 @@ Routine CrossPromoController::downloadImage(std::string name) {
 
 void CrossPromoController::ShowPromoWindow(int /*hour*/) {
     if (!AdLoaded) return CrossDebug(" 图片没有下载完成 ");
-    const Sprite* picture = PictureCache::load(_curPromoSpriteUrl);
+    const Sprite* picture = PictureCache::load(PictureCache::fileFor(_curPromoSpriteUrl));
     if (!picture) return;
     Prefs::setInt(kEverShownKey, 1);
     Prefs::setString(kLastShownKey, std::to_string(WallClock::localTicks()));

@@ -34,6 +34,15 @@ bool PictureCache::isPictureName(std::string_view name) {
     return DataFolder::isUsableName(name) && (ending == ".png" || ending == ".jpg" || ending == ".jpeg");
 }
 
+bool PictureCache::isIconName(std::string_view icon) {
+    // The more-apps page keeps each icon under its name with .png added, so that longer name must fit too.
+    return DataFolder::isUsableName(icon) && isPictureName(std::string{icon} + ".png");
+}
+
+std::string PictureCache::fileFor(std::string_view icon) {
+    return isPictureName(icon) ? std::string{icon} : std::string{icon} + ".png";
+}
+
 const Sprite* PictureCache::load(std::string_view name) {
     const auto file = fileNamed(name);
     const auto bytes = file ? readFile(*file) : std::nullopt;

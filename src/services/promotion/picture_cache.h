@@ -16,6 +16,10 @@ public:
 
     /// A file name without a path that ends in .png, .jpg or .jpeg. The operations below pass over any other.
     static bool isPictureName(std::string_view name);
+    /// A server's name for a picture that can be kept here: a file name without a path, with or without an ending.
+    static bool isIconName(std::string_view icon);
+    /// Where the picture of such a name is kept: under the name itself if it ends as a picture's, else with .png added.
+    static std::string fileFor(std::string_view icon);
 
     /// Null when the file is missing or damaged.
     static const Sprite* load(std::string_view name);

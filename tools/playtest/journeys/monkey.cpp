@@ -34,9 +34,11 @@ bool isInALevel() {
     return isLevelOpen() && gm().gameState != GameState::GameOver;
 }
 
-/// The lose panel's "-1" is the price of a loss, not a count.
+/// The lose panel's "-1" is the price of a loss, not a count; and names of games and friends are a server's to choose.
 bool showsNegativeNumber(const Node& node) {
-    const Label* label = node.active() && node.name != "cost" ? node.get<Label>() : nullptr;
+    static constexpr std::array kNotCounts = std::to_array<std::string_view>({"cost", "gameTitle", "appName", "Name"});
+    const bool isCount = std::ranges::find(kNotCounts, node.name) == kNotCounts.end();
+    const Label* label = node.active() && isCount ? node.get<Label>() : nullptr;
     if (!label) return false;
     const std::size_t digit = label->text.find_first_of("0123456789");
     return digit != std::string::npos && digit > 0 && label->text[digit - 1] == '-';

@@ -27,13 +27,14 @@ public:
     void liftFinger();
     /// How the game is killed and started again on its data folder. Without it the monkey kills nothing.
     void onKill(std::function<void()> relaunch) { relaunch_ = std::move(relaunch); }
+    /// Notes what shows, and throws when a count on the screen is negative.
+    void glance();
 
 private:
     using Antic = void (Monkey::*)();
 
     Antic chooseAntic();
     void hesitate();
-    void glance();
 
     void tapButton();
     void hammerButton();

@@ -16,6 +16,7 @@ enum class animType {
     ARROWTX,
     STAR,
     RAINBOW,
+    RAINBOWAFTERGLOW,  ///< The colour bomb winds down over the cells that it has cleared.
     BOMB,
     ARROWTRBL,
     ARROWTLBR,

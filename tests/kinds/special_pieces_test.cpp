@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "kind_test_support.h"
+#include "level_screen/effects/lifetimes.h"
 #include "level_screen/effects/piece_echo.h"
 #include "platform/scene/world.h"
 
@@ -181,6 +182,28 @@ TEST(ColourBomb, ThePiecesThatItDrawsInDieOnlyOnce) {
     }
     EXPECT_EQ(level.picture(), ". . r . r .");
     EXPECT_EQ(bursts, 0);
+}
+
+// The board stands still for a second after the clear: the bomb's own effect plays on in its cell all that time.
+TEST(ColourBomb, SomethingMovesInItsCellWhileTheHolesStandStill) {
+    TestLevel level{"@ g r g r g"};
+    const Vec2 cell{level.at({1, 0}).position};
+    const auto playingThere = [cell] {
+        return std::ranges::any_of(world().root().getAll<Lifespan>(), [cell](Lifespan* effect) {
+            return effect->node().active() && glm::distance(Vec2{effect->node().position()}, cell) < 0.5F;
+        });
+    };
+    level.swap({0, 0}, {1, 0});
+    int frame = 0;
+    while (level.picture() != ". . r . r ." && frame++ < 200) level.wait(1 / 45.F);
+    ASSERT_LT(frame, 200);
+    std::vector<int> stillFrames;
+    for (int pause = 0; pause < 42; ++pause) {
+        if (!playingThere()) stillFrames.push_back(pause);
+        level.wait(1 / 45.F);
+    }
+    EXPECT_EQ(stillFrames, std::vector<int>{});
+    level.settle();
 }
 
 TEST(ColourBomb, IsUsedUpWhenItsPartnerMakesALineUnderIt) {

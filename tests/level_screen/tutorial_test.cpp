@@ -248,10 +248,13 @@ TEST(Tutorial, EveryGuidedSwapDoesWhatItsWordsSay) {
     }
 }
 
-// Seeds on which new pieces once fell into a cascade that spent or moved the next lesson's pieces.
+// Seeds on which new pieces once fell into a cascade that spent or moved the next lesson's pieces, or hit its cake
+// first.
 TEST(Tutorial, NoCascadeOfNewPiecesSpoilsTheNextLesson) {
     for (const std::uint64_t seed : {59, 85}) expectEveryGuidedSwapWorks(10, seed);
-    for (const std::uint64_t seed : {525, 628, 820, 827}) expectEveryGuidedSwapWorks(44, seed);
+    for (const std::uint64_t seed : {525, 628, 820, 827, 5125, 6255, 7546, 7584}) {
+        expectEveryGuidedSwapWorks(44, seed);
+    }
 }
 
 Rect onScreen(const Node& node, Vec2 size, Vec2 centre = Vec2{0}) {

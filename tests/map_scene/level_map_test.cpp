@@ -2,6 +2,8 @@
 #include "map_scene/level_map/map_move_event.h"
 #include "map_scene/level_map/title_path.h"
 #include "map_test_support.h"
+#include "platform/draw/image.h"
+#include "platform/draw/painter.h"
 #include "platform/input/input.h"
 #include "platform/widgets/button.h"
 
@@ -14,10 +16,15 @@ ButtonSprite& buttonOf(int level) {
     return *world().find("buttons")->findDescendant(std::to_string(level))->get<ButtonSprite>();
 }
 
-/// How far the marker is from standing on a level's button.
+/// How far the marker is from its place by a level's button.
 float markerDistanceTo(int level) {
-    return glm::distance(Driver::placeOf(PlayedGame::the<TitlePath>().node()),
-                         Driver::placeOf(buttonOf(level).node()) + Vec2{0, 21});
+    const auto& marker = PlayedGame::the<TitlePath>();
+    return glm::distance(Vec2{marker.node().localPosition}, marker.path[level - 1] + TitlePath::kHover);
+}
+
+Rect drawnArea(const Image& image) {
+    const Transform screen = Placement::from(image.node()).screen;
+    return Rect::around(Vec2{screen.apply(Vec3{image.offset, 0})}, image.shownSize() * glm::abs(Vec2{screen.scale}));
 }
 
 TEST(LevelMap, OpensOnTheFrontierAndBuildsOnlyWhatIsNear) {
@@ -30,6 +37,30 @@ TEST(LevelMap, OpensOnTheFrontierAndBuildsOnlyWhatIsNear) {
         EXPECT_TRUE(Button::findTappable(std::to_string(focus)));
         EXPECT_LT(markerDistanceTo(focus), 6);
         EXPECT_LE(world().findAll<ButtonSprite>().size(), 45U);
+    }
+}
+
+// It stood on the frontier's button, covering its number, and where the trail turns, on the next one too.
+TEST(LevelMap, TheMarkerStandsBesideItsButtonClearOfEveryButton) {
+    for (const int frontier : {1, 3, 13, 23, 30, 31, 60, 100, 135, 196, 197, 250, 270}) {
+        SCOPED_TRACE(frontier);
+        PlayedGame game;
+        presetFrontier(frontier);
+        game.loadScene("map");
+        const Image& marker = *PlayedGame::the<TitlePath>().node().get<Image>();
+        const Vec2 own = buttonOf(frontier).node().get<Button>()->screenCentre();
+        // Up and down as it bobs.
+        for (int look = 0; look < 8; ++look) {
+            const Rect avatar = drawnArea(marker);
+            EXPECT_LT(glm::distance(avatar.centre(), own), 110) << "at look " << look;
+            EXPECT_TRUE(avatar.min.x >= 0 && avatar.max.x <= kScreenSize.x) << "at look " << look;
+            for (const ButtonSprite* button : world().findAll<ButtonSprite>()) {
+                const auto& touch = *button->node().get<Button>();
+                const Rect area = Rect::around(touch.screenCentre(), touch.size);
+                EXPECT_FALSE(avatar.overlaps(area)) << "level " << button->thisLevelNum << " at look " << look;
+            }
+            game.wait(0.2F);
+        }
     }
 }
 

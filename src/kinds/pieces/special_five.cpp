@@ -139,6 +139,8 @@ Routine SpecialFive::specialFiveColored(Cell origin, int slotNum, float delay) {
         gm().destroyInTime(target->arrayRef, flyUpDelay, scorePerCube, gm().iBoard(origin).position);
         flyUpDelay += effectRandom().between(0.1F, 0.3F);
     }
+    // The board stands still until the clear is through; the bomb winds down meanwhile.
+    effects().doAnim(animType::RAINBOWAFTERGLOW, origin);
     // Not all of them are destroyed: a bomb burns its fuse first, and a new special is spared.
     after(0, [drawnIn] {
         for (const PieceRef& piece : drawnIn) {

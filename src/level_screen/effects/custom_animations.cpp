@@ -76,6 +76,7 @@ const Template* CustomAnimations::templateOf(animType type) const {
         case ARROWV:            return &verticalAnim;
         case STAR:              return &starAnim;
         case RAINBOW:           return &rainbowAnim;
+        case RAINBOWAFTERGLOW:  return &rainbowAfterglow;
         case BOMB:              return &bombAnim;
         case ARROWTRBL:         return &TRBLAnim;
         case ARROWTLBR:         return &TLBRAnim;

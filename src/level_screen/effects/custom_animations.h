@@ -18,6 +18,7 @@ struct EffectTemplates {
     Template TLBRAnim;
     Template starAnim;
     Template rainbowAnim;
+    Template rainbowAfterglow;
     Template bombAnim;
     Template rockAnim;  ///< Growing cakes, puddings and vines.
     Template lockAnim;

@@ -11,8 +11,6 @@
 namespace crumb {
 namespace {
 
-constexpr Vec2 kHover{0, 7};
-constexpr Vec3 kBob{0, 5, 0};
 constexpr float kStepSeconds = 1.5F;
 
 bool aGuideIsDue() {
@@ -58,7 +56,7 @@ Routine TitlePath::walk() {
 }
 
 void TitlePath::bob() {
-    moveLocalTo(node(), node().localPosition + kBob, kStepSeconds).loop(Loop::PingPong);
+    moveLocalTo(node(), node().localPosition + Vec3{0, kBob, 0}, kStepSeconds).loop(Loop::PingPong);
 }
 
 }  // namespace crumb

@@ -12,6 +12,9 @@ public:
     /// A waypoint for each level, at level - 1, in the space of this node's parent.
     std::vector<Vec2> path;
     int current_level = 1;
+    /// How far above its waypoint it stands, and how much higher it bobs.
+    static constexpr Vec2 kHover{0, 7};
+    static constexpr float kBob = 5;
 
     /// Jumps to the newest level after the progress has changed under it.
     void moveToFrontier();

@@ -91,6 +91,29 @@ Template rainbowCall() {
                   {hearts});
 }
 
+/// After the clear, its rainbow closes back in on the cell, beating twice, and hearts drift down over the holes.
+Template rainbowAfterglow() {
+    const FlashLook windDown{.sprite = art("rainbow"),
+                             .seconds = 1,
+                             .fromSize = Vec2{14},
+                             .toSize = Vec2{3},
+                             .growth = Ease::InCubic,
+                             .opaqueAt = 0.1F,
+                             .fadeFrom = 0.75F};
+    FlashLook beat = glow(kPink, 9, 0.45F);
+    beat.growth = Ease::OutBack;
+    beat.fadeFrom = 0.5F;
+    Emitter hearts = debris("heart", rainbow(), 10, 1.6F);
+    hearts.duration = 0.55F;
+    hearts.lifetime = {0.5F, 0.8F};
+    hearts.area = {5, 5};
+    hearts.direction = {60, 120};
+    hearts.speed = {3, 7};
+    hearts.gravity = {0, -18};
+    hearts.fadeIn = 0.15F;
+    return effect("rainbowAfterglow", {beat, delayed(0.45F, beat), windDown}, {hearts});
+}
+
 Template shatter(std::string name, const std::string& bit, std::vector<Color> colors) {
     return effect(std::move(name), {glow(kWhite, 6, 0.22F)},
                   {smoke(3, 2, 1.8F), debris(bit, std::move(colors), 8, 1.7F)});
@@ -179,6 +202,7 @@ void setSpecialEffects(EffectTemplates& templates) {
     templates.TLBRAnim = sweep("TLBRAnim", -30);
     templates.bombAnim = explosion("bombAnim", 13);
     templates.rainbowAnim = rainbowCall();
+    templates.rainbowAfterglow = rainbowAfterglow();
     templates.starAnim = effect("starAnim", {glow(kGold, 8)}, {burst("star", rainbow(), 10, 1.8F, 5)});
     templates.hecheng_effect =
         effect("hecheng_effect", {glow(kWhite, 7), ring(kGold, 8.5F, 0.4F)}, {burst("star", {kGold}, 8, 1.4F, 4.4F)});

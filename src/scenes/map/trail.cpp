@@ -1,5 +1,8 @@
 // The scrolling trail: a slice a screen, three slices a chapter, and the summit on top.
 
+#include <algorithm>
+#include <cmath>
+
 #include "map_scene/level_map/map_move_event.h"
 #include "map_scene/level_map/title_path.h"
 #include "scenes/map/chapters.h"
@@ -14,8 +17,11 @@ constexpr int kSlicesPerChapter = kSliceViews.size();
 constexpr int kSlices = kSlicesPerChapter * kChapterSheets.size();
 constexpr float kSliceHeight = kScreenSize.y;
 constexpr float kSummitHeight = 480;
-/// From a button's middle to where the marker's tip rests on it.
-constexpr Vec2 kMarkerSeat{0, 14};
+/// From the marker's node to the middle of its picture.
+constexpr Vec2 kMarkerLift{0, 43};
+/// The room that a level's button takes, and that the marker leaves between itself and any button.
+constexpr float kButtonSize = 66;
+constexpr float kMarkerGap = 4;
 
 /// Even steps along the course of map/trail.svg, from the middle of a chapter's lower edge.
 constexpr std::array<Vec2, kLevelsPerChapter> kStops{
@@ -77,11 +83,43 @@ void addSlices(Node& content, MapMoveEvent& mover, AudioPlayer& audio) {
     }
 }
 
+/// The middle of the marker's picture beside a level's button: the nearest place on the screen, straight above if it
+/// can be, where it hides no button, neither its own nor where the trail turns back above it.
+Vec2 markerBeside(int level, Vec2 markerSize) {
+    // It bobs up from where it stands.
+    const Vec2 room = (Vec2{kButtonSize} + markerSize + Vec2{0, TitlePath::kBob}) / 2.F + kMarkerGap;
+    const auto isClear = [&](Vec2 middle) {
+        const Vec2 bobbing = middle + Vec2{0, TitlePath::kBob / 2};
+        if (std::abs(middle.x) + markerSize.x / 2 > kScreenSize.x / 2) return false;
+        // The trail never comes back near a button but through its neighbours.
+        for (int other = std::max(1, level - 6); other <= std::min(kLevelCount, level + 6); ++other) {
+            const Vec2 apart = glm::abs(placeOf(other) - bobbing);
+            if (apart.x < room.x && apart.y < room.y) return false;
+        }
+        return true;
+    };
+    const Vec2 button = placeOf(level);
+    constexpr int kHeadings = 24;
+    for (float reach = std::min(room.x, room.y); reach < kScreenSize.y / 2; reach += 4) {
+        // Straight up first, then turning both ways in turn.
+        for (int turn = 0; turn <= kHeadings / 2; ++turn) {
+            for (const int side : {1, -1}) {
+                const float angle = glm::radians(90 + static_cast<float>(side * turn) * 360.F / kHeadings);
+                const Vec2 middle = button + reach * Vec2{std::cos(angle), std::sin(angle)};
+                if (isClear(middle)) return middle;
+            }
+        }
+    }
+    return button + Vec2{0, room.y};
+}
+
 void addMarker(Node& content) {
     Image& marker = kit::picture(content, "avatar", "map/level/avatar");
-    marker.offset = {0, 43};
+    marker.offset = kMarkerLift;
     auto& walker = marker.node().add<TitlePath>();
-    for (int level = 1; level <= kLevelCount; ++level) walker.path.push_back(placeOf(level) + kMarkerSeat);
+    for (int level = 1; level <= kLevelCount; ++level) {
+        walker.path.push_back(markerBeside(level, marker.shownSize()) - kMarkerLift - TitlePath::kHover);
+    }
 }
 
 }  // namespace

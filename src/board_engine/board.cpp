@@ -202,8 +202,6 @@ void Board::dressNewPiece(PieceDefinition& pd, int skinNum, Vec3 at) {
     setPiece(std::make_shared<GamePiece>(&pd, *this, skinNum, at));
     piece_->position = at;
     piece_->dressMe();
-    // A pooled object may come back from an entry that was cut short.
-    if (Node* object = piece_->thisPiece.get()) object->clipSize = Vec2{0};
 }
 
 void Board::spawnNew(PieceDefinition& pd, Vec3 pos, float dropSpeed, int skinNum) {

@@ -109,6 +109,9 @@ TEST_F(SceneGraph, AReusedNodeIsAStrangerToWhatKnewItBefore) {
     Node& used = pool.spawn(crumb);
     const Ref<Node> stale = used;
     scaleTo(used, 0.F, 1).then([] { FAIL() << "the tween outlived its node's use"; });
+    // As a piece's entry through the board's edge leaves it when the piece is taken before it is in.
+    used.clipSize = {1, 1};
+    used.clipCentre = {0, 5};
     pool.despawnAfter(used, 1);
     wait(0.4F);
     pool.despawn(used);
@@ -122,6 +125,7 @@ TEST_F(SceneGraph, AReusedNodeIsAStrangerToWhatKnewItBefore) {
     EXPECT_TRUE(again.active());
     EXPECT_EQ(again.localScale.x, 3);
     EXPECT_EQ(again.position(), Vec3(1, 2, 0));
+    EXPECT_EQ(again.clipSize, Vec2(0)) << "a clip left from its last use would hide it";
 }
 
 TEST_F(SceneGraph, SubscriptionsEndWithTheirOwnerOrFromInsideThemselves) {

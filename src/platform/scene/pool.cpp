@@ -47,6 +47,8 @@ Node& Pool::spawn(const Template& from, Node& parent, std::optional<Vec3> positi
         stock.place = made.localTransform();
         stock.alpha = made.alpha;
         stock.sortingOrder = made.sortingOrder;
+        stock.clipSize = made.clipSize;
+        stock.clipCentre = made.clipCentre;
         if (position) made.setPosition(*position);
     });
 }
@@ -60,6 +62,9 @@ Node& Pool::reuse(Stock& stock, Node& parent, std::optional<Vec3> position) {
     spare.angle = stock.place.angle;
     spare.alpha = stock.alpha;
     spare.sortingOrder = stock.sortingOrder;
+    // A clip that was being moved when the node was put away would hide it wherever it goes next.
+    spare.clipSize = stock.clipSize;
+    spare.clipCentre = stock.clipCentre;
     if (position) spare.setPosition(*position);
     spare.setActive(true);
     return spare;

@@ -55,6 +55,8 @@ private:
         Transform place;
         float alpha = 1;
         int sortingOrder = 0;
+        Vec2 clipSize{0};
+        Vec2 clipCentre{0};
         std::vector<Ref<Node>> spare;
     };
 

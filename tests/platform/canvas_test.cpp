@@ -80,6 +80,35 @@ TEST(Canvas, MirrorsTurnsTintsClipsAndMapsASprite) {
     }
 }
 
+TEST(Canvas, AFigureTurnedAgainByTheSameAngleLooksAsWhenFirstTurned) {
+    const Sprite* figure = findSprite("map/level/star");
+    ASSERT_NE(figure, nullptr);
+    DrawList list{{SpriteDraw{decodePicture(quarters()), {240, 400}, kScreenSize}}};
+    const struct {
+        float angle;
+        Vec2 centre, size;
+        Color color;
+        Rect clip = kWholeScreen;
+    } cases[] = {
+        {11.53F, {100, 700}, {31, 33}, {}},
+        {-42, {240, 400}, {15, 25}, {}},
+        {52, {241.3F, 399.6F}, {-15, 25}, rgb(0x80ff40, 0.6F)},
+        {90, {60, 80}, {40, 70}, {}, {{0, 0}, {70, 90}}},
+        {200.25F, {470, 10}, {120, 90}, rgb(0xffffff, 0.3F)},
+        {-135, {300, 600}, {8, 9}, {}},
+    };
+    for (const auto& c : cases) list.push_back({SpriteDraw{figure, c.centre, c.size, c.angle, c.color}, c.clip});
+    for (const glm::ivec2 size : {glm::ivec2{480, 800}, glm::ivec2{720, 1200}}) {
+        Snapshot once{size};
+        once.draw(list);
+        Snapshot again{size};
+        for (int frame = 0; frame < 3; ++frame) {
+            again.draw(list);
+            EXPECT_TRUE(once == again) << size.x << " wide, drawn " << frame + 1 << " times";
+        }
+    }
+}
+
 TEST(Canvas, KeepsThePicturesShapeInAnyWindow) {
     Snapshot wide{{1000, 400}};
     wide.draw({{SpriteDraw{decodePicture(quarters()), {240, 400}, kScreenSize * 2.F}}});

@@ -58,8 +58,23 @@ DrawList Painter::paintWorld() {
 }
 
 void Painter::paint(Node& node, const Placement& parent) {
-    for (const auto& component : node.components_) {
-        if (component->live_) component->onPose();
+    // Most nodes hold only components that never paint, which are then passed by without a look.
+    constexpr std::size_t kMarked = 64;
+    const auto& components = node.components_;
+    const auto unpainted = [&node](std::size_t i) { return i < kMarked && (node.unpainted_ >> i & 1) != 0; };
+    const bool paints = components.size() >= kMarked || node.unpainted_ != (std::uint64_t{1} << components.size()) - 1;
+    // What this node's painting reads next is scattered in memory, which no cache holds from one frame to the next:
+    // asking for it all at once spares waiting for it piece by piece.
+    for (std::size_t i = 0; paints && i < components.size(); ++i) {
+        if (!unpainted(i)) __builtin_prefetch(&components[i]->live_);
+    }
+    for (const auto& child : node.children_) {
+        __builtin_prefetch(&child->active_);
+        __builtin_prefetch(&child->localPosition);
+    }
+    for (std::size_t i = 0; paints && i < components.size(); ++i) {
+        Component& component = *components[i];
+        if (!unpainted(i) && component.live_ && component.poses_) component.onPose();
     }
     const Placement place = parent.of(node);
     if (place.alpha <= 0 || place.screen.scale.x == 0 || place.screen.scale.y == 0) return;
@@ -68,8 +83,11 @@ void Painter::paint(Node& node, const Placement& parent) {
         const Lens& lens = *place.perspective->lens;
         place_.alpha *= lens.sees(place.depth) ? lens.clearness(place.depth) : 0;
     }
-    for (const auto& component : node.components_) {
-        if (component->live_) component->onDraw(*this);
+    for (std::size_t i = 0; paints && i < components.size(); ++i) {
+        const Component& component = *components[i];
+        if (unpainted(i) || !component.live_) continue;
+        if (component.draws_) component.onDraw(*this);
+        if (!component.poses_ && !component.draws_ && i < kMarked) node.unpainted_ |= std::uint64_t{1} << i;
     }
     for (const auto& child : node.children_) {
         if (child->active_) paint(*child, place);

@@ -94,6 +94,11 @@ SDL_Rect letterbox(glm::ivec2 windowSize) {
     return {corner.x, corner.y, size.x, size.y};
 }
 
+Canvas::Canvas(SDL_Renderer& renderer) : renderer_(renderer), copies_(renderer) {
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(&renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 void Canvas::draw(DrawList list) {
     beginFrame();
     next_.clear();
@@ -314,9 +319,51 @@ void Canvas::draw(const SpriteDraw& sprite) {
     if (SDL_RectEmpty(&place) == SDL_TRUE) return;
 
     const Artwork& artwork = Artwork::of(*sprite.sprite);
-    SDL_Texture* copy = copies_.get(artwork, formOf(sprite, place));
+    const SpriteCopies::Form form = formOf(sprite, place);
+    SDL_Texture* copy = copies_.get(artwork, form);
+    if (copy == nullptr) return;
+    // Turning a copy costs SDL many times what copying it does, so a figure that stands turned is turned once.
+    const bool keepsTurned = sprite.angle != 0 && software_ && artwork.coverage != Coverage::Opaque &&
+                             form.size == glm::ivec2{place.w, place.h};
+    if (const SpriteCopies::Turned* turned = keepsTurned ? turnedCopy(*copy, sprite, place) : nullptr) {
+        const SDL_Rect box{place.x + turned->box.x, place.y + turned->box.y, turned->box.w, turned->box.h};
+        setLook(turned->texture.get(), artwork, sprite.color, false);
+        SDL_RenderCopy(&renderer_, turned->texture.get(), nullptr, &box);
+        return;
+    }
     setLook(copy, artwork, sprite.color, sprite.angle == 0);
     SDL_RenderCopyEx(&renderer_, copy, nullptr, &place, -sprite.angle, nullptr, SDL_FLIP_NONE);
+}
+
+/// The copy turned on a clear texture gives the very pixels that SDL blends when it draws the copy turned: the
+/// turned copy keeps them as they are, since it is drawn without blending.
+const SpriteCopies::Turned* Canvas::turnedCopy(SDL_Texture& copy, const SpriteDraw& sprite, const SDL_Rect& place) {
+    // SDL's turned box, with room for its rounding.
+    constexpr int kRoom = 2;
+    SDL_Rect box = reachOf(sprite);
+    box = {box.x - place.x - kRoom, box.y - place.y - kRoom, box.w + 2 * kRoom, box.h + 2 * kRoom};
+    return copies_.turned(sprite.angle, box, [&](SDL_Texture& into) {
+        SDL_Texture* target = SDL_GetRenderTarget(&renderer_);
+        SDL_Rect viewport{};
+        SDL_Rect clip{};
+        SDL_RenderGetViewport(&renderer_, &viewport);
+        const bool clipped = SDL_RenderIsClipEnabled(&renderer_) == SDL_TRUE;
+        SDL_RenderGetClipRect(&renderer_, &clip);
+        SDL_SetTextureColorMod(&copy, SDL_ALPHA_OPAQUE, SDL_ALPHA_OPAQUE, SDL_ALPHA_OPAQUE);
+        SDL_SetTextureAlphaMod(&copy, SDL_ALPHA_OPAQUE);
+        SDL_SetTextureBlendMode(&copy, SDL_BLENDMODE_NONE);
+        bool turned = SDL_SetRenderTarget(&renderer_, &into) == 0;
+        if (turned) {
+            SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 0);
+            SDL_RenderClear(&renderer_);
+            const SDL_Rect at{-box.x, -box.y, place.w, place.h};
+            turned = SDL_RenderCopyEx(&renderer_, &copy, nullptr, &at, -sprite.angle, nullptr, SDL_FLIP_NONE) == 0;
+        }
+        SDL_SetRenderTarget(&renderer_, target);
+        SDL_RenderSetViewport(&renderer_, &viewport);
+        SDL_RenderSetClipRect(&renderer_, clipped ? &clip : nullptr);
+        return turned;
+    });
 }
 
 void Canvas::draw(const RectDraw& rect) {

@@ -16,7 +16,7 @@ SDL_Rect letterbox(glm::ivec2 windowSize);
 
 class Canvas {
 public:
-    explicit Canvas(SDL_Renderer& renderer) : renderer_(renderer), copies_(renderer) {}
+    explicit Canvas(SDL_Renderer& renderer);
 
     /// Draws all of it, at the least cost.
     void draw(DrawList list);
@@ -71,6 +71,7 @@ private:
     void clipTo(const Rect& clip, const SDL_Rect* within = nullptr);
 
     void draw(const SpriteDraw& sprite);
+    const SpriteCopies::Turned* turnedCopy(SDL_Texture& copy, const SpriteDraw& sprite, const SDL_Rect& place);
     void draw(const RectDraw& rect);
     void draw(const TextDraw& text);
     void draw(const MeshDraw& mesh);
@@ -86,6 +87,7 @@ private:
     SDL_Rect toPixels(const Rect& rect) const;
 
     SDL_Renderer& renderer_;
+    bool software_ = false;
     SpriteCopies copies_;
     Typesetter typesetter_;
     std::unordered_multimap<std::string, SetText> texts_;

@@ -75,8 +75,10 @@ bool Snapshot::operator==(const Snapshot& other) const {
     SDL_Surface& mine = target_->picture();
     SDL_Surface& theirs = other.target_->picture();
     if (mine.w != theirs.w || mine.h != theirs.h) return false;
+    // The byte beside the colour shows nowhere, and SDL's ways of blending leave different things in it.
+    const auto colour = [](std::uint32_t pixel) { return pixel & 0xffffff; };
     for (int y = 0; y < mine.h; ++y) {
-        if (!std::ranges::equal(row(mine, y), row(theirs, y))) return false;
+        if (!std::ranges::equal(row(mine, y), row(theirs, y), {}, colour, colour)) return false;
     }
     return true;
 }

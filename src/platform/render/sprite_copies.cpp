@@ -1,6 +1,7 @@
 #include "platform/render/sprite_copies.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace crumb {
 namespace {
@@ -14,6 +15,13 @@ long costOf(const SpriteCopies::Form& form) {
     return static_cast<long>(form.size.x) * form.size.y + kOverheadPixels;
 }
 
+long costOf(const std::vector<SpriteCopies::Turned>& turns) {
+    long sum = 0;
+    for (const SpriteCopies::Turned& turned : turns)
+        sum += static_cast<long>(turned.box.w) * turned.box.h + kOverheadPixels;
+    return sum;
+}
+
 }  // namespace
 
 SDL_Texture* SpriteCopies::get(const Artwork& artwork, const Form& form) {
@@ -24,10 +32,31 @@ SDL_Texture* SpriteCopies::get(const Artwork& artwork, const Form& form) {
         pixels_ += costOf(form);
     }
     copy->lastUsed = frame_;
+    last_ = &*copy;
     return copy->texture.get();
 }
 
+const SpriteCopies::Turned* SpriteCopies::turned(float angle, const SDL_Rect& box,
+                                                 const std::function<bool(SDL_Texture& into)>& turn) {
+    // Two figures of one sprite may stand still at two angles, and a third may swing.
+    constexpr std::size_t kTurnsKept = 3;
+    Copy& copy = *last_;
+    const auto found = std::ranges::find(copy.turns, angle, &Turned::angle);
+    if (found != copy.turns.end()) return &*found;
+    // Most turning sprites turn a little further in every frame; they are drawn turned as they go.
+    if (std::exchange(copy.lastAngle, angle) != angle) return nullptr;
+    SdlPtr<SDL_Texture> texture{
+        SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, box.w, box.h)};
+    if (!texture || !turn(*texture)) return nullptr;
+    pixels_ -= costOf(copy.turns);
+    if (copy.turns.size() == kTurnsKept) copy.turns.erase(copy.turns.begin());
+    copy.turns.push_back({angle, box, std::move(texture)});
+    pixels_ += costOf(copy.turns);
+    return &copy.turns.back();
+}
+
 void SpriteCopies::forget(const Artwork& artwork) {
+    last_ = nullptr;
     dropUsedBefore(copies_[&artwork], frame_ + 1);
     copies_.erase(&artwork);
 }
@@ -36,6 +65,7 @@ void SpriteCopies::endFrame(long pixelBudget) {
     for (long age = kOldAge; age > 0 && pixels_ > pixelBudget; age /= 2) {
         for (auto& [artwork, copies] : copies_) dropUsedBefore(copies, frame_ + 1 - age);
     }
+    last_ = nullptr;
     ++frame_;
 }
 
@@ -56,7 +86,7 @@ SdlPtr<SDL_Texture> SpriteCopies::make(const Artwork& artwork, const Form& form)
 
 void SpriteCopies::dropUsedBefore(std::vector<Copy>& copies, long frame) {
     std::erase_if(copies, [&](const Copy& copy) {
-        if (copy.lastUsed < frame) pixels_ -= costOf(copy.form);
+        if (copy.lastUsed < frame) pixels_ -= costOf(copy.form) + costOf(copy.turns);
         return copy.lastUsed < frame;
     });
 }

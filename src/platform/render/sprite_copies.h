@@ -2,6 +2,7 @@
 // at any window size, and from then on drawing it is a plain copy, which is quick even without a GPU.
 #pragma once
 
+#include <functional>
 #include <unordered_map>
 #include <vector>
 
@@ -22,8 +23,19 @@ public:
 
     explicit SpriteCopies(SDL_Renderer& renderer) : renderer_(renderer) {}
 
+    /// A copy drawn turned: the box around it, and the turned pixels, which take the copy's place when it is turned
+    /// by the same angle again.
+    struct Turned {
+        float angle = 0;
+        SDL_Rect box{};  ///< From the corner of the unturned copy.
+        SdlPtr<SDL_Texture> texture;
+    };
+
     /// Good until the frame ends. Null when the renderer cannot hold it.
     SDL_Texture* get(const Artwork& artwork, const Form& form);
+    /// The copy that `get` gave last, turned by that angle, once it has been drawn so turned twice running; null
+    /// before that. `turn` draws it turned into an empty texture of the box's size.
+    const Turned* turned(float angle, const SDL_Rect& box, const std::function<bool(SDL_Texture& into)>& turn);
 
     /// Call before an artwork goes.
     void forget(const Artwork& artwork);
@@ -36,6 +48,8 @@ private:
         Form form;
         SdlPtr<SDL_Texture> texture;
         long lastUsed = 0;
+        float lastAngle = 0;  ///< That it was last drawn turned by, where no turned copy was at hand.
+        std::vector<Turned> turns;
     };
 
     SdlPtr<SDL_Texture> make(const Artwork& artwork, const Form& form) const;
@@ -43,6 +57,7 @@ private:
 
     SDL_Renderer& renderer_;
     std::unordered_map<const Artwork*, std::vector<Copy>> copies_;
+    Copy* last_ = nullptr;
     long frame_ = 0;
     long pixels_ = 0;
 };

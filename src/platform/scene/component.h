@@ -54,9 +54,10 @@ protected:
     virtual void onPointerTap() {}
 
     /// Only when a picture is wanted, before this node and its children are placed: the moment for motion that is a
-    /// function of time and that no logic reads.
-    virtual void onPose() {}
-    virtual void onDraw(Painter& /*painter*/) const {}
+    /// function of time and that no logic reads. A component that overrides neither this nor `onDraw` is asked once
+    /// and never again.
+    virtual void onPose() { poses_ = false; }
+    virtual void onDraw(Painter& /*painter*/) const { draws_ = false; }
 
 private:
     friend class Node;
@@ -73,6 +74,8 @@ private:
     bool live_ = false;
     bool started_ = false;
     bool updates_ = true;
+    bool poses_ = true;
+    mutable bool draws_ = true;
 };
 
 }  // namespace crumb

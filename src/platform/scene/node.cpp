@@ -33,7 +33,7 @@ long Node::treeChanges() {
 }
 
 Node::Node(std::string nodeName, Node* parent)
-    : name(std::move(nodeName)), parent_(parent), active_(!parent || parent->active_) {}
+    : parent_(parent), active_(!parent || parent->active_), name(std::move(nodeName)) {}
 
 Node::~Node() = default;
 

@@ -1,6 +1,7 @@
 // The scene graph: named nodes that stand in their parent's space and own their children and components.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -27,8 +28,7 @@ class Node final : public Tracked {
 public:
     ~Node() override;
 
-    std::string name;
-    std::string tag;
+    // `name` and `tag` come last, away from what painting reads of every node in every frame.
 
     Vec3 localPosition{0};
     Vec3 localScale{1};
@@ -153,12 +153,17 @@ private:
     Node* parent_;
     std::vector<std::unique_ptr<Node>> children_;
     std::vector<std::unique_ptr<Component>> components_;
-    std::vector<std::unique_ptr<Job>> jobs_;
-    Collider* collider_ = nullptr;
-    const void* madeFrom_ = nullptr;  // the template, for a node of a pool
+    std::uint64_t unpainted_ = 0;  // bit i: the component i neither poses nor draws
     bool activeSelf_ = true;
     bool active_;
     bool dying_ = false;
+    std::vector<std::unique_ptr<Job>> jobs_;
+    Collider* collider_ = nullptr;
+    const void* madeFrom_ = nullptr;  // the template, for a node of a pool
+
+public:
+    std::string name;
+    std::string tag;
 };
 
 }  // namespace crumb

@@ -106,10 +106,13 @@ TEST(AdStandIn, ShowsABannerACardAndAVideoOverTheScene) {
     settings().ads = "local";
     game.loadScene("LoadScene");
     game.until("AdBanner");
+    // The banner, the card and the video load one after another on the network's thread.
+    game.waitFor("the card and the video to load",
+                 [] { return ads().IsInterstitialReady() && ads().IsRewardedAdReady(); });
 
     ads().ShowInterstitialAds();
     game.tap("CloseAd");
-    game.wait(1);
+    game.waitFor("the next card to load", [] { return ads().IsInterstitialReady(); });
     ads().ShowInterstitialAds();
     game.until("AdCard");
     game.back();

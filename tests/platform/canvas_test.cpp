@@ -109,6 +109,48 @@ TEST(Canvas, AFigureTurnedAgainByTheSameAngleLooksAsWhenFirstTurned) {
     }
 }
 
+TEST(Canvas, AFigureTurnedByQuartersHasEachOfItsPixelsWhereTheTurnTakesIt) {
+    const Sprite* tail = findSprite("stage/figures/baker_tail");
+    ASSERT_NE(tail, nullptr);
+    // Its corners fall on whole pixels, 68 from the top left.
+    constexpr int kSide = 64;
+    constexpr int kCorner = 68;
+    const auto drawn = [&](float angle) {
+        auto picture = std::make_unique<Snapshot>();
+        picture->draw({kBlackScreen, {SpriteDraw{tail, {100, 700}, Vec2{kSide}, angle}}});
+        return picture;
+    };
+    const auto unturned = drawn(0);
+    const struct {
+        float angle;
+        glm::ivec2 (*to)(glm::ivec2);
+    } turns[] = {
+        {90,
+         [](glm::ivec2 at) {
+             return glm::ivec2{at.y, kSide - 1 - at.x};
+         }},
+        {180,
+         [](glm::ivec2 at) {
+             return glm::ivec2{kSide - 1 - at.x, kSide - 1 - at.y};
+         }},
+        {-90,
+         [](glm::ivec2 at) {
+             return glm::ivec2{kSide - 1 - at.y, at.x};
+         }},
+    };
+    for (const auto& turn : turns) {
+        const auto turned = drawn(turn.angle);
+        int wrong = 0;
+        for (int y = 0; y < kSide; ++y) {
+            for (int x = 0; x < kSide; ++x) {
+                const glm::ivec2 to = turn.to({x, y});
+                wrong += turned->pixel(kCorner + to.x, kCorner + to.y) != unturned->pixel(kCorner + x, kCorner + y);
+            }
+        }
+        EXPECT_EQ(wrong, 0) << "turned by " << turn.angle;
+    }
+}
+
 TEST(Canvas, KeepsThePicturesShapeInAnyWindow) {
     Snapshot wide{{1000, 400}};
     wide.draw({{SpriteDraw{decodePicture(quarters()), {240, 400}, kScreenSize * 2.F}}});

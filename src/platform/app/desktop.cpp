@@ -1,6 +1,7 @@
 #include "platform/app/desktop.h"
 
 #include <chrono>
+#include <thread>
 #include <utility>
 
 #include "platform/app/app.h"
@@ -22,6 +23,8 @@ using Seconds = std::chrono::duration<float>;
 constexpr Seconds kLongestFrame{0.1F};
 /// While game time stands and the picture does too, frames only look for a change.
 constexpr Seconds kDozingFrame{0.25F};
+/// Frames up to this long sleep through; longer ones wake for what happens.
+constexpr Seconds kLongestSleep{0.05F};
 constexpr int kStillFramesBeforeDozing = 10;
 constexpr int kMinimisedWakeMilliseconds = 1000;
 
@@ -32,15 +35,23 @@ Seconds frameLength(int stillFrames) {
 
 /// Handles events until the next frame is due. No frame is while the window is minimised.
 void awaitNextFrame(Window& window, Clock::time_point lastStart, int stillFrames) {
-    const auto millisecondsLeft = [&] {
-        if (window.minimised()) return kMinimisedWakeMilliseconds;
-        const auto left =
-            std::chrono::round<std::chrono::milliseconds>(frameLength(stillFrames) - (Clock::now() - lastStart));
-        return std::max(0, static_cast<int>(left.count()));
-    };
-    window.awaitEvents(0);
-    for (int left = millisecondsLeft(); left > 0 && !Host::quitRequested(); left = millisecondsLeft()) {
-        window.awaitEvents(left);
+    while (!Host::quitRequested()) {
+        if (window.minimised()) {
+            window.awaitEvents(kMinimisedWakeMilliseconds);
+            continue;
+        }
+        const Seconds length = frameLength(stillFrames);
+        const auto left = std::chrono::ceil<Clock::duration>(length - (Clock::now() - lastStart));
+        if (left <= Clock::duration::zero()) return;
+        if (length > kLongestSleep) {
+            // A touch wakes a dozing frame at once.
+            window.awaitEvents(static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(left).count()));
+            continue;
+        }
+        // Input waits for the frame whether it is taken in now or then, and waiting on the display would wake the
+        // process again and again within the frame.
+        std::this_thread::sleep_for(left);
+        window.handleEvents();
     }
 }
 

@@ -99,7 +99,20 @@ bool Window::show(DrawList list) {
 
 void Window::awaitEvents(int milliseconds) {
     SDL_Event event;
-    for (int got = SDL_WaitEventTimeout(&event, milliseconds); got != 0; got = SDL_PollEvent(&event)) handle(event);
+    if (SDL_WaitEventTimeout(&event, milliseconds) == 0) return;
+    handle(event);
+    handleQueued();
+}
+
+void Window::handleEvents() {
+    SDL_PumpEvents();
+    handleQueued();
+}
+
+// Each look at the display costs a dozen calls to the system, and polling looks again for every event.
+void Window::handleQueued() {
+    SDL_Event event;
+    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) handle(event);
 }
 
 void Window::handle(const SDL_Event& event) {

@@ -17,12 +17,16 @@ public:
 
     /// Sleeps until something happens or the time is up, and handles all that did.
     void awaitEvents(int milliseconds);
+    /// Handles all that has happened since the last look, with a single look at the display.
+    void handleEvents();
 
     bool minimised() const { return minimised_; }
 
 private:
     void handle(const SDL_Event& event);
     void handle(const SDL_WindowEvent& event);
+    /// Without looking at the display again.
+    void handleQueued();
     void setMinimised(bool minimised);
     Vec2 toPoints(int x, int y) const;
 

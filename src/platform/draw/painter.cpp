@@ -60,21 +60,24 @@ DrawList Painter::paintWorld() {
 void Painter::paint(Node& node, const Placement& parent) {
     // Most nodes hold only components that never paint, which are then passed by without a look.
     constexpr std::size_t kMarked = 64;
-    const auto& components = node.components_;
+    const std::size_t count = node.components_.size();
+    const auto component = [&node](std::size_t i) -> Component& {
+        return i < Node::kComponentsAtHand ? *node.atHand_[i] : *node.components_[i];
+    };
     const auto unpainted = [&node](std::size_t i) { return i < kMarked && (node.unpainted_ >> i & 1) != 0; };
-    const bool paints = components.size() >= kMarked || node.unpainted_ != (std::uint64_t{1} << components.size()) - 1;
+    const bool paints = count >= kMarked || node.unpainted_ != (std::uint64_t{1} << count) - 1;
     // What this node's painting reads next is scattered in memory, which no cache holds from one frame to the next:
     // asking for it all at once spares waiting for it piece by piece.
-    for (std::size_t i = 0; paints && i < components.size(); ++i) {
-        if (!unpainted(i)) __builtin_prefetch(&components[i]->live_);
+    for (std::size_t i = 0; paints && i < count; ++i) {
+        if (!unpainted(i)) __builtin_prefetch(&component(i).live_);
     }
     for (const auto& child : node.children_) {
         __builtin_prefetch(&child->active_);
         __builtin_prefetch(&child->localPosition);
     }
-    for (std::size_t i = 0; paints && i < components.size(); ++i) {
-        Component& component = *components[i];
-        if (!unpainted(i) && component.live_ && component.poses_) component.onPose();
+    for (std::size_t i = 0; paints && i < count; ++i) {
+        Component& posing = component(i);
+        if (!unpainted(i) && posing.live_ && posing.poses_) posing.onPose();
     }
     const Placement place = parent.of(node);
     if (place.alpha <= 0 || place.screen.scale.x == 0 || place.screen.scale.y == 0) return;
@@ -83,11 +86,11 @@ void Painter::paint(Node& node, const Placement& parent) {
         const Lens& lens = *place.perspective->lens;
         place_.alpha *= lens.sees(place.depth) ? lens.clearness(place.depth) : 0;
     }
-    for (std::size_t i = 0; paints && i < components.size(); ++i) {
-        const Component& component = *components[i];
-        if (unpainted(i) || !component.live_) continue;
-        if (component.draws_) component.onDraw(*this);
-        if (!component.poses_ && !component.draws_ && i < kMarked) node.unpainted_ |= std::uint64_t{1} << i;
+    for (std::size_t i = 0; paints && i < count; ++i) {
+        const Component& drawing = component(i);
+        if (unpainted(i) || !drawing.live_) continue;
+        if (drawing.draws_) drawing.onDraw(*this);
+        if (!drawing.poses_ && !drawing.draws_ && i < kMarked) node.unpainted_ |= std::uint64_t{1} << i;
     }
     for (const auto& child : node.children_) {
         if (child->active_) paint(*child, place);

@@ -85,6 +85,28 @@ float shiftFor(const TextStyle& style, float width) {
     return (width / 2 - style.outline) * (style.align == Align::Left ? 1.F : -1.F);
 }
 
+/// The pixels of a texture that the renderer keeps in memory, for as long as this lives.
+struct LockedPixels {
+    explicit LockedPixels(SDL_Texture& locked) : texture(locked) {
+        void* pixels = nullptr;
+        int pitch = 0;
+        glm::ivec2 size{0};
+        if (SDL_QueryTexture(&texture, nullptr, nullptr, &size.x, &size.y) != 0 ||
+            SDL_LockTexture(&texture, nullptr, &pixels, &pitch) != 0)
+            return;
+        surface.reset(SDL_CreateRGBSurfaceWithFormatFrom(pixels, size.x, size.y, 32, pitch, SDL_PIXELFORMAT_ARGB8888));
+        if (!surface) SDL_UnlockTexture(&texture);
+    }
+    ~LockedPixels() {
+        if (surface) SDL_UnlockTexture(&texture);
+    }
+    LockedPixels(const LockedPixels&) = delete;
+    LockedPixels& operator=(const LockedPixels&) = delete;
+
+    SDL_Texture& texture;
+    Surface surface;
+};
+
 }  // namespace
 
 SDL_Rect letterbox(glm::ivec2 windowSize) {
@@ -232,9 +254,11 @@ Canvas::Shown Canvas::shownOf(const DrawItem& item) {
 
 void Canvas::drawAll(const DrawList& list) {
     clipTo(kWholeScreen);
+    const std::optional<std::size_t> hiding = firstSeenIn(list, {0, 0, picture_.w, picture_.h});
+    // The bars beside the picture are drawn in any case.
     setDrawColor(renderer_, kBars);
     SDL_RenderClear(&renderer_);
-    for (std::size_t i = firstSeenIn(list, {0, 0, picture_.w, picture_.h}); i < list.size(); ++i) {
+    for (std::size_t i = hiding.value_or(0); i < list.size(); ++i) {
         const DrawItem& item = list[i];
         if (item.clip != clip_) clipTo(item.clip);
         if (!mayDraw(clip_)) continue;
@@ -244,28 +268,29 @@ void Canvas::drawAll(const DrawList& list) {
 
 /// Drawing clipped to a part gives there the very pixels that drawing everything would.
 void Canvas::drawWithin(const DrawList& list, const SDL_Rect& area) {
-    const std::size_t first = firstSeenIn(list, area);
-    if (first == 0) {
+    const std::optional<std::size_t> hiding = firstSeenIn(list, area);
+    // Filling first would only be drawn over, and costs more than it seems: SDL fills past the cache.
+    if (!hiding) {
         SDL_RenderSetClipRect(&renderer_, &area);
         setDrawColor(renderer_, kBars);
         SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_NONE);
         SDL_RenderFillRect(&renderer_, &area);
         SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
     }
-    for (std::size_t i = first; i < list.size(); ++i) {
+    for (std::size_t i = hiding.value_or(0); i < list.size(); ++i) {
         if (SDL_HasIntersection(&next_[i].place, &area) == SDL_FALSE) continue;
         clipTo(list[i].clip, &area);
         std::visit([this](const auto& shape) { draw(shape); }, list[i].shape);
     }
 }
 
-/// The last item that hides all of the area, below which nothing needs drawing there; 0 when there is none.
-std::size_t Canvas::firstSeenIn(const DrawList& list, const SDL_Rect& area) const {
+/// The last item that hides all of the area, below which nothing needs drawing there.
+std::optional<std::size_t> Canvas::firstSeenIn(const DrawList& list, const SDL_Rect& area) const {
     const bool placesKnown = next_.size() == list.size();
     for (std::size_t i = list.size(); i-- > 0;) {
         if (placesKnown ? next_[i].solid && contains(next_[i].place, area) : hides(list[i], area)) return i;
     }
-    return 0;
+    return std::nullopt;
 }
 
 /// Whether the item leaves nothing of what lies below it to be seen in the area.
@@ -322,7 +347,6 @@ void Canvas::draw(const SpriteDraw& sprite) {
     const SpriteCopies::Form form = formOf(sprite, place);
     SDL_Texture* copy = copies_.get(artwork, form);
     if (copy == nullptr) return;
-    // Turning a copy costs SDL many times what copying it does, so a figure that stands turned is turned once.
     const bool keepsTurned = sprite.angle != 0 && software_ && artwork.coverage != Coverage::Opaque &&
                              form.size == glm::ivec2{place.w, place.h};
     if (const SpriteCopies::Turned* turned = keepsTurned ? turnedCopy(*copy, sprite, place) : nullptr) {
@@ -335,34 +359,18 @@ void Canvas::draw(const SpriteDraw& sprite) {
     SDL_RenderCopyEx(&renderer_, copy, nullptr, &place, -sprite.angle, nullptr, SDL_FLIP_NONE);
 }
 
-/// The copy turned on a clear texture gives the very pixels that SDL blends when it draws the copy turned: the
-/// turned copy keeps them as they are, since it is drawn without blending.
+/// SDL turns a picture at many times the cost of copying it, and would do it in every frame that a figure swings.
 const SpriteCopies::Turned* Canvas::turnedCopy(SDL_Texture& copy, const SpriteDraw& sprite, const SDL_Rect& place) {
-    // SDL's turned box, with room for its rounding.
+    // The turned box, with room for rounding.
     constexpr int kRoom = 2;
     SDL_Rect box = reachOf(sprite);
     box = {box.x - place.x - kRoom, box.y - place.y - kRoom, box.w + 2 * kRoom, box.h + 2 * kRoom};
     return copies_.turned(sprite.angle, box, [&](SDL_Texture& into) {
-        SDL_Texture* target = SDL_GetRenderTarget(&renderer_);
-        SDL_Rect viewport{};
-        SDL_Rect clip{};
-        SDL_RenderGetViewport(&renderer_, &viewport);
-        const bool clipped = SDL_RenderIsClipEnabled(&renderer_) == SDL_TRUE;
-        SDL_RenderGetClipRect(&renderer_, &clip);
-        SDL_SetTextureColorMod(&copy, SDL_ALPHA_OPAQUE, SDL_ALPHA_OPAQUE, SDL_ALPHA_OPAQUE);
-        SDL_SetTextureAlphaMod(&copy, SDL_ALPHA_OPAQUE);
-        SDL_SetTextureBlendMode(&copy, SDL_BLENDMODE_NONE);
-        bool turned = SDL_SetRenderTarget(&renderer_, &into) == 0;
-        if (turned) {
-            SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 0);
-            SDL_RenderClear(&renderer_);
-            const SDL_Rect at{-box.x, -box.y, place.w, place.h};
-            turned = SDL_RenderCopyEx(&renderer_, &copy, nullptr, &at, -sprite.angle, nullptr, SDL_FLIP_NONE) == 0;
-        }
-        SDL_SetRenderTarget(&renderer_, target);
-        SDL_RenderSetViewport(&renderer_, &viewport);
-        SDL_RenderSetClipRect(&renderer_, clipped ? &clip : nullptr);
-        return turned;
+        const LockedPixels from{copy};
+        const LockedPixels to{into};
+        if (!from.surface || !to.surface) return false;
+        turn(*from.surface, -sprite.angle, *to.surface, {box.x, box.y});
+        return true;
     });
 }
 

@@ -2,6 +2,7 @@
 // differs from the list drawn before.
 #pragma once
 
+#include <optional>
 #include <unordered_map>
 
 #include "platform/draw/draw_list.h"
@@ -66,7 +67,7 @@ private:
     Shown shownOf(const DrawItem& item);
     void drawAll(const DrawList& list);
     void drawWithin(const DrawList& list, const SDL_Rect& area);
-    std::size_t firstSeenIn(const DrawList& list, const SDL_Rect& area) const;
+    std::optional<std::size_t> firstSeenIn(const DrawList& list, const SDL_Rect& area) const;
     bool hides(const DrawItem& item, const SDL_Rect& area) const;
     void clipTo(const Rect& clip, const SDL_Rect* within = nullptr);
 

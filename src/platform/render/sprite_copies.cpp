@@ -11,25 +11,33 @@ constexpr long kOldAge = 512;
 /// What a texture costs besides its pixels, so that countless tiny ones count too.
 constexpr long kOverheadPixels = 256;
 
-long costOf(const SpriteCopies::Form& form) {
+long pixelsOf(const SpriteCopies::Form& form) {
     return static_cast<long>(form.size.x) * form.size.y + kOverheadPixels;
 }
 
-long costOf(const std::vector<SpriteCopies::Turned>& turns) {
-    long sum = 0;
-    for (const SpriteCopies::Turned& turned : turns)
-        sum += static_cast<long>(turned.box.w) * turned.box.h + kOverheadPixels;
-    return sum;
+long pixelsOf(const SpriteCopies::Turned& turned) {
+    return turned.texture ? static_cast<long>(turned.box.w) * turned.box.h + kOverheadPixels : 0;
 }
 
 }  // namespace
+
+SpriteCopies::SpriteCopies(SDL_Renderer& renderer) : renderer_(renderer) {
+    SDL_RendererInfo info{};
+    lockable_ = SDL_GetRendererInfo(&renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+long SpriteCopies::costOf(const Copy& copy) {
+    long sum = pixelsOf(copy.form) + pixelsOf(copy.swinging);
+    for (const Turned& turned : copy.turns) sum += pixelsOf(turned);
+    return sum;
+}
 
 SDL_Texture* SpriteCopies::get(const Artwork& artwork, const Form& form) {
     std::vector<Copy>& copies = copies_[&artwork];
     auto copy = std::ranges::find(copies, form, &Copy::form);
     if (copy == copies.end()) {
         copy = copies.insert(copy, {form, make(artwork, form)});
-        pixels_ += costOf(form);
+        pixels_ += pixelsOf(form);
     }
     copy->lastUsed = frame_;
     last_ = &*copy;
@@ -43,16 +51,31 @@ const SpriteCopies::Turned* SpriteCopies::turned(float angle, const SDL_Rect& bo
     Copy& copy = *last_;
     const auto found = std::ranges::find(copy.turns, angle, &Turned::angle);
     if (found != copy.turns.end()) return &*found;
-    // Most turning sprites turn a little further in every frame; they are drawn turned as they go.
-    if (std::exchange(copy.lastAngle, angle) != angle) return nullptr;
-    SdlPtr<SDL_Texture> texture{
-        SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, box.w, box.h)};
-    if (!texture || !turn(*texture)) return nullptr;
-    pixels_ -= costOf(copy.turns);
-    if (copy.turns.size() == kTurnsKept) copy.turns.erase(copy.turns.begin());
-    copy.turns.push_back({angle, box, std::move(texture)});
-    pixels_ += costOf(copy.turns);
-    return &copy.turns.back();
+    Turned& swinging = copy.swinging;
+    pixels_ -= costOf(copy);
+    const Turned* shown = &swinging;
+    if (swinging.texture && swinging.angle == angle && SDL_RectEquals(&swinging.box, &box) == SDL_TRUE) {
+        // Turned alike in an earlier frame, it stands turned; the next swing gets a texture of its own.
+        if (copy.swungIn != frame_) {
+            if (copy.turns.size() == kTurnsKept) copy.turns.erase(copy.turns.begin());
+            copy.turns.push_back(std::exchange(swinging, {}));
+            shown = &copy.turns.back();
+        }
+    } else {
+        if (!swinging.texture || swinging.box.w != box.w || swinging.box.h != box.h) {
+            swinging.texture.reset(
+                SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, box.w, box.h));
+        }
+        swinging.angle = angle;
+        swinging.box = box;
+        copy.swungIn = frame_;
+        if (!swinging.texture || !turn(*swinging.texture)) {
+            swinging = {};
+            shown = nullptr;
+        }
+    }
+    pixels_ += costOf(copy);
+    return shown;
 }
 
 void SpriteCopies::forget(const Artwork& artwork) {
@@ -76,9 +99,9 @@ SdlPtr<SDL_Texture> SpriteCopies::make(const Artwork& artwork, const Form& form)
     if (!opaque) unpremultiply(*scaled);
     mirror(*scaled, form.mirrored.x, form.mirrored.y);
 
-    SdlPtr<SDL_Texture> texture{SDL_CreateTexture(&renderer_,
-                                                  opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,
-                                                  SDL_TEXTUREACCESS_STATIC, scaled->w, scaled->h)};
+    const SDL_TextureAccess access = lockable_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
+    SdlPtr<SDL_Texture> texture{SDL_CreateTexture(
+        &renderer_, opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888, access, scaled->w, scaled->h)};
     SDL_UpdateTexture(texture.get(), nullptr, scaled->pixels, scaled->pitch);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     return texture;
@@ -86,7 +109,7 @@ SdlPtr<SDL_Texture> SpriteCopies::make(const Artwork& artwork, const Form& form)
 
 void SpriteCopies::dropUsedBefore(std::vector<Copy>& copies, long frame) {
     std::erase_if(copies, [&](const Copy& copy) {
-        if (copy.lastUsed < frame) pixels_ -= costOf(copy.form) + costOf(copy.turns);
+        if (copy.lastUsed < frame) pixels_ -= costOf(copy);
         return copy.lastUsed < frame;
     });
 }

@@ -21,20 +21,21 @@ public:
         bool operator==(const Form&) const = default;
     };
 
-    explicit SpriteCopies(SDL_Renderer& renderer) : renderer_(renderer) {}
+    explicit SpriteCopies(SDL_Renderer& renderer);
 
-    /// A copy drawn turned: the box around it, and the turned pixels, which take the copy's place when it is turned
-    /// by the same angle again.
+    /// A copy drawn turned: the box around it, and the turned pixels, which take the copy's place while it is turned
+    /// by the same angle.
     struct Turned {
         float angle = 0;
         SDL_Rect box{};  ///< From the corner of the unturned copy.
         SdlPtr<SDL_Texture> texture;
     };
 
-    /// Good until the frame ends. Null when the renderer cannot hold it.
+    /// Good until the frame ends. Null when the renderer cannot hold it. Without a GPU its pixels can be locked.
     SDL_Texture* get(const Artwork& artwork, const Form& form);
-    /// The copy that `get` gave last, turned by that angle, once it has been drawn so turned twice running; null
-    /// before that. `turn` draws it turned into an empty texture of the box's size.
+    /// The copy that `get` gave last, turned by that angle; null when the renderer cannot hold it. `turn` fills a
+    /// texture of the box's size, which it can lock, with the turned pixels. A copy that swings is turned anew in
+    /// every frame; one that stands turned, as several figures of a sprite may, is turned once.
     const Turned* turned(float angle, const SDL_Rect& box, const std::function<bool(SDL_Texture& into)>& turn);
 
     /// Call before an artwork goes.
@@ -48,14 +49,19 @@ private:
         Form form;
         SdlPtr<SDL_Texture> texture;
         long lastUsed = 0;
-        float lastAngle = 0;  ///< That it was last drawn turned by, where no turned copy was at hand.
-        std::vector<Turned> turns;
+        std::vector<Turned> turns;  ///< Those that stood turned, oldest first.
+        Turned swinging;            ///< Turned last by an angle of none of them.
+        long swungIn = -1;          ///< The frame that it was turned in.
     };
+
+    static long costOf(const Copy& copy);
 
     SdlPtr<SDL_Texture> make(const Artwork& artwork, const Form& form) const;
     void dropUsedBefore(std::vector<Copy>& copies, long frame);
 
     SDL_Renderer& renderer_;
+    /// The copies' pixels are at hand for turning.
+    bool lockable_ = false;
     std::unordered_map<const Artwork*, std::vector<Copy>> copies_;
     Copy* last_ = nullptr;
     long frame_ = 0;

@@ -1,6 +1,8 @@
 #include "platform/render/surfaces.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <stdexcept>
 
 namespace crumb {
@@ -14,6 +16,25 @@ int nextLength(int from, int to) {
 /// Where the three slices along one side begin and end.
 std::array<int, 4> sliceEdges(int length, int first, int last) {
     return {0, first, length - last, length};
+}
+
+/// The pixel, or beyond the edge the colour of the nearest one with nothing of it seen.
+Uint32 pixelAt(SDL_Surface& surface, int x, int y) {
+    const bool inside = x >= 0 && y >= 0 && x < surface.w && y < surface.h;
+    const Uint32 pixel = row(surface, std::clamp(y, 0, surface.h - 1))[std::clamp(x, 0, surface.w - 1)];
+    return inside ? pixel : pixel & 0xffffff;
+}
+
+/// Blends four pixels by weights that add up to 256, two channels at a time.
+Uint32 blend(const std::array<Uint32, 4>& pixels, const std::array<Uint32, 4>& weights) {
+    constexpr Uint32 kEvenChannels = 0x00ff00ff;
+    Uint32 even = 0;
+    Uint32 odd = 0;
+    for (std::size_t i = 0; i < 4; ++i) {
+        even += (pixels[i] & kEvenChannels) * weights[i];
+        odd += (pixels[i] >> 8 & kEvenChannels) * weights[i];
+    }
+    return (even >> 8 & kEvenChannels) | (odd & ~kEvenChannels);
 }
 
 }  // namespace
@@ -89,6 +110,52 @@ void mirror(SDL_Surface& surface, bool horizontally, bool vertically) {
     for (int y = 0; horizontally && y < surface.h; ++y) std::ranges::reverse(row(surface, y));
     for (int y = 0; vertically && y < surface.h / 2; ++y) {
         std::ranges::swap_ranges(row(surface, y), row(surface, surface.h - 1 - y));
+    }
+}
+
+void turn(SDL_Surface& source, float clockwiseDegrees, SDL_Surface& target, glm::ivec2 corner) {
+    // Positions in 1/65536 of a pixel, and weights in 1/256.
+    constexpr float kOne = 65536;
+    constexpr int kFraction = 8;
+    constexpr int kWhole = 16;
+    if (source.w == 0 || source.h == 0) return;
+    const float angle = glm::radians(clockwiseDegrees);
+    const Vec2 across{std::cos(angle), -std::sin(angle)};
+    const Vec2 down{std::sin(angle), std::cos(angle)};
+    const Vec2 middle = Vec2{source.w, source.h} / 2.F;
+    for (int y = 0; y < target.h; ++y) {
+        // From the middle of the target's pixel back to where it lies in the source, measured to pixel middles.
+        const Vec2 offset = Vec2{corner} + Vec2{0.5F, 0.5F + static_cast<float>(y)} - middle;
+        const Vec2 first = middle + across * offset.x + down * offset.y - 0.5F;
+        auto x = static_cast<std::int64_t>(std::lround(first.x * kOne));
+        auto u = static_cast<std::int64_t>(std::lround(first.y * kOne));
+        const auto stepX = static_cast<std::int64_t>(std::lround(across.x * kOne));
+        const auto stepU = static_cast<std::int64_t>(std::lround(across.y * kOne));
+        for (Uint32& out : row(target, y)) {
+            const auto left = static_cast<int>(x >> kWhole);
+            const auto top = static_cast<int>(u >> kWhole);
+            const auto right = static_cast<Uint32>(x >> kFraction & 255);
+            const auto lower = static_cast<Uint32>(u >> kFraction & 255);
+            x += stepX;
+            u += stepU;
+            if (left < -1 || top < -1 || left >= source.w || top >= source.h) {
+                out = 0;
+                continue;
+            }
+            const Uint32 both = right * lower >> kFraction;
+            const Uint32 onlyRight = right * (256 - lower) >> kFraction;
+            const Uint32 onlyLower = (256 - right) * lower >> kFraction;
+            const std::array<Uint32, 4> weights{256 - both - onlyRight - onlyLower, onlyRight, onlyLower, both};
+            if (left >= 0 && top >= 0 && left + 1 < source.w && top + 1 < source.h) {
+                const Uint32* above = row(source, top).data() + left;
+                const Uint32* below = row(source, top + 1).data() + left;
+                out = blend({above[0], above[1], below[0], below[1]}, weights);
+            } else {
+                out = blend({pixelAt(source, left, top), pixelAt(source, left + 1, top), pixelAt(source, left, top + 1),
+                             pixelAt(source, left + 1, top + 1)},
+                            weights);
+            }
+        }
     }
 }
 

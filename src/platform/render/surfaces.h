@@ -43,4 +43,9 @@ void unpremultiply(SDL_Surface& surface);
 
 void mirror(SDL_Surface& surface, bool horizontally, bool vertically);
 
+/// Fills `target` with `source` turned clockwise on the screen by so many degrees about its middle, each pixel
+/// filtered from the four nearest. The target's corner lies at `corner` from the source's; what the source does not
+/// reach is left clear. Both have plain colours, which `unpremultiply` has spread to the unseen pixels.
+void turn(SDL_Surface& source, float clockwiseDegrees, SDL_Surface& target, glm::ivec2 corner);
+
 }  // namespace crumb

@@ -183,6 +183,7 @@ void Node::forEach(const std::function<void(Node&)>& visit) {
 Component& Node::attach(std::unique_ptr<Component> component) {
     noteTreeChange();
     Component& added = *components_.emplace_back(std::move(component));
+    if (components_.size() <= kComponentsAtHand) atHand_[components_.size() - 1] = &added;
     added.node_ = this;
     if (!collider_) collider_ = dynamic_cast<Collider*>(&added);
     added.held_ = world().buildDepth_ > 0;

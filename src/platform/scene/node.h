@@ -1,6 +1,7 @@
 // The scene graph: named nodes that stand in their parent's space and own their children and components.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -153,6 +154,10 @@ private:
     Node* parent_;
     std::vector<std::unique_ptr<Node>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    // The first components once more, in the node itself: painting visits them in every frame, and reading the list
+    // would be one more wait on memory for every node.
+    static constexpr std::size_t kComponentsAtHand = 4;
+    std::array<Component*, kComponentsAtHand> atHand_{};
     std::uint64_t unpainted_ = 0;  // bit i: the component i neither poses nor draws
     bool activeSelf_ = true;
     bool active_;

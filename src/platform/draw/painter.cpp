@@ -1,6 +1,7 @@
 #include "platform/draw/painter.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "platform/scene/camera.h"
 #include "platform/scene/world.h"
@@ -53,7 +54,7 @@ DrawList Painter::paintWorld() {
     std::ranges::sort(painter.keys_);
     DrawList list;
     list.reserve(painter.items_.size());
-    for (const auto& [depth, index] : painter.keys_) list.push_back(std::move(painter.items_[index]));
+    for (const PaintOrder& key : painter.keys_) list.push_back(std::move(painter.items_[key.depthAndIndex & ~0U]));
     return list;
 }
 
@@ -66,14 +67,16 @@ void Painter::paint(Node& node, const Placement& parent) {
     };
     const auto unpainted = [&node](std::size_t i) { return i < kMarked && (node.unpainted_ >> i & 1) != 0; };
     const bool paints = count >= kMarked || node.unpainted_ != (std::uint64_t{1} << count) - 1;
-    // What this node's painting reads next is scattered in memory, which no cache holds from one frame to the next:
-    // asking for it all at once spares waiting for it piece by piece.
+    // What painting reads is scattered in memory, which no cache holds from one frame to the next. It is asked for
+    // ahead, a generation at a time: the children now, what they point to once they have come, and this node's own
+    // components in case its parent could not ask in time.
     for (std::size_t i = 0; paints && i < count; ++i) {
         if (!unpainted(i)) __builtin_prefetch(&component(i).live_);
     }
     for (const auto& child : node.children_) {
-        __builtin_prefetch(&child->active_);
         __builtin_prefetch(&child->localPosition);
+        __builtin_prefetch(&child->components_);
+        __builtin_prefetch(&child->active_);
     }
     for (std::size_t i = 0; paints && i < count; ++i) {
         Component& posing = component(i);
@@ -93,12 +96,26 @@ void Painter::paint(Node& node, const Placement& parent) {
         if (!drawing.poses_ && !drawing.draws_ && i < kMarked) node.unpainted_ |= std::uint64_t{1} << i;
     }
     for (const auto& child : node.children_) {
+        if (!child->active_) continue;
+        __builtin_prefetch(child->children_.data());
+        const std::size_t atHand = std::min(child->components_.size(), Node::kComponentsAtHand);
+        for (std::size_t i = 0; i < atHand; ++i) {
+            if ((child->unpainted_ >> i & 1) == 0) __builtin_prefetch(&child->atHand_[i]->live_);
+        }
+    }
+    for (const auto& child : node.children_) {
         if (child->active_) paint(*child, place);
     }
 }
 
 void Painter::shapeAtDepth(Shape shape, float depth) {
-    keys_.emplace_back(DepthKey{place_.layer, place_.order, -depth}, items_.size());
+    // Nearer sorts later. Flipping the sign bit, and every bit of a negative number, keeps floats in order as
+    // unsigned numbers; minus zero is zero.
+    const float nearness = depth == 0 ? 0 : -depth;
+    const auto bits = std::bit_cast<std::uint32_t>(nearness);
+    const std::uint64_t sorted = (bits >> 31) != 0 ? ~bits : bits | 1U << 31;
+    const auto order = static_cast<std::uint32_t>(place_.order) ^ 1U << 31;
+    keys_.push_back({static_cast<std::uint64_t>(place_.layer) << 32 | order, sorted << 32 | items_.size()});
     items_.push_back({std::move(shape), place_.clip});
 }
 

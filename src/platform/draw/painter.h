@@ -1,6 +1,7 @@
 // Turns the scene graph into a draw list.
 #pragma once
 
+#include <cstdint>
 #include <tuple>
 #include <vector>
 
@@ -53,9 +54,17 @@ public:
 private:
     void paint(Node& node, const Placement& parent);
 
+    /// A depth key and the order of painting as two numbers, which sort in the same order as the two together.
+    struct PaintOrder {
+        std::uint64_t layerAndOrder = 0;
+        std::uint64_t depthAndIndex = 0;
+
+        auto operator<=>(const PaintOrder&) const = default;
+    };
+
     Placement place_;
     DrawList items_;
-    std::vector<std::pair<DepthKey, std::size_t>> keys_;
+    std::vector<PaintOrder> keys_;
 };
 
 }  // namespace crumb

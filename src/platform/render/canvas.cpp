@@ -174,8 +174,8 @@ void Canvas::findChanges(const DrawList& list) {
     damage_.clear();
     next_.clear();
     next_.reserve(list.size());
+    changes_.clear();
     drewAll_ = !kept_ || !known_;
-    const long enough = std::lround(picture_.w * static_cast<double>(picture_.h) * kShareDrawnAll);
     std::size_t old = 0;
     for (const DrawItem& item : list) {
         if (drewAll_) {
@@ -193,16 +193,29 @@ void Canvas::findChanges(const DrawList& list) {
         }
         if (same == end) {
             next_.push_back(shown ? *shown : shownOf(item));
-            damage_.add(next_.back().place);
+            changes_.push_back({next_.back().place, next_.size()});
         } else {
-            for (; old < same; ++old) damage_.add(shown_[old].place);
+            for (; old < same; ++old) changes_.push_back({shown_[old].place, next_.size()});
             next_.push_back(shown ? *shown : shown_[old]);
             ++old;
         }
+    }
+    for (; !drewAll_ && old < shownList_.size(); ++old) changes_.push_back({shown_[old].place, next_.size()});
+    const long enough = std::lround(picture_.w * static_cast<double>(picture_.h) * kShareDrawnAll);
+    for (const Change& change : changes_) {
+        if (drewAll_) break;
+        if (!hidden(change)) damage_.add(change.place);
         drewAll_ = damage_.area() > enough;
     }
-    for (; !drewAll_ && old < shownList_.size(); ++old) damage_.add(shown_[old].place);
-    drewAll_ = drewAll_ || damage_.area() > enough;
+}
+
+/// Whether a picture that nothing shows through covers the change from above. What is under it cannot show, and if
+/// the picture itself has come or changed, its own place is drawn again.
+bool Canvas::hidden(const Change& change) const {
+    for (std::size_t i = next_.size(); i-- > change.firstAbove;) {
+        if (next_[i].solid && contains(next_[i].place, change.place)) return true;
+    }
+    return false;
 }
 
 Canvas::Shown Canvas::shownOf(const DrawItem& item) {

@@ -61,9 +61,16 @@ private:
         SetText* text = nullptr;
     };
 
+    /// A place where an item came or went, and the first item of the list being drawn above it.
+    struct Change {
+        SDL_Rect place{};
+        std::size_t firstAbove = 0;
+    };
+
     void beginFrame();
     void endFrame();
     void findChanges(const DrawList& list);
+    bool hidden(const Change& change) const;
     Shown shownOf(const DrawItem& item);
     void drawAll(const DrawList& list);
     void drawWithin(const DrawList& list, const SDL_Rect& area);
@@ -106,6 +113,7 @@ private:
     std::vector<Shown> shown_;
     bool known_ = false;
     std::vector<Shown> next_;
+    std::vector<Change> changes_;
     Damage damage_;
     std::vector<SDL_Rect> changed_;
     bool drewAll_ = false;

@@ -123,22 +123,26 @@ void turn(SDL_Surface& source, float clockwiseDegrees, SDL_Surface& target, glm:
     const Vec2 across{std::cos(angle), -std::sin(angle)};
     const Vec2 down{std::sin(angle), std::cos(angle)};
     const Vec2 middle = Vec2{source.w, source.h} / 2.F;
+    const auto fixed = [&](float at) { return static_cast<std::int32_t>(std::lround(at * kOne)); };
+    const std::int32_t stepX = fixed(across.x);
+    const std::int32_t stepU = fixed(across.y);
+    const auto lastX = static_cast<unsigned>(source.w - 1);
+    const auto lastY = static_cast<unsigned>(source.h - 1);
     for (int y = 0; y < target.h; ++y) {
         // From the middle of the target's pixel back to where it lies in the source, measured to pixel middles.
         const Vec2 offset = Vec2{corner} + Vec2{0.5F, 0.5F + static_cast<float>(y)} - middle;
         const Vec2 first = middle + across * offset.x + down * offset.y - 0.5F;
-        auto x = static_cast<std::int64_t>(std::lround(first.x * kOne));
-        auto u = static_cast<std::int64_t>(std::lround(first.y * kOne));
-        const auto stepX = static_cast<std::int64_t>(std::lround(across.x * kOne));
-        const auto stepU = static_cast<std::int64_t>(std::lround(across.y * kOne));
+        std::int32_t x = fixed(first.x);
+        std::int32_t u = fixed(first.y);
         for (Uint32& out : row(target, y)) {
-            const auto left = static_cast<int>(x >> kWhole);
-            const auto top = static_cast<int>(u >> kWhole);
+            const int left = x >> kWhole;
+            const int top = u >> kWhole;
             const auto right = static_cast<Uint32>(x >> kFraction & 255);
             const auto lower = static_cast<Uint32>(u >> kFraction & 255);
             x += stepX;
             u += stepU;
-            if (left < -1 || top < -1 || left >= source.w || top >= source.h) {
+            const bool inside = static_cast<unsigned>(left) < lastX && static_cast<unsigned>(top) < lastY;
+            if (!inside && (left < -1 || top < -1 || left >= source.w || top >= source.h)) {
                 out = 0;
                 continue;
             }
@@ -146,7 +150,7 @@ void turn(SDL_Surface& source, float clockwiseDegrees, SDL_Surface& target, glm:
             const Uint32 onlyRight = right * (256 - lower) >> kFraction;
             const Uint32 onlyLower = (256 - right) * lower >> kFraction;
             const std::array<Uint32, 4> weights{256 - both - onlyRight - onlyLower, onlyRight, onlyLower, both};
-            if (left >= 0 && top >= 0 && left + 1 < source.w && top + 1 < source.h) {
+            if (inside) {
                 const Uint32* above = row(source, top).data() + left;
                 const Uint32* below = row(source, top + 1).data() + left;
                 out = blend({above[0], above[1], below[0], below[1]}, weights);

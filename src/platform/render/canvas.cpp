@@ -183,20 +183,22 @@ void Canvas::findChanges(const DrawList& list) {
             continue;
         }
         const std::size_t end = std::min(shownList_.size(), old + kLookAhead);
-        std::optional<Shown> shown;
+        const std::size_t here = next_.size();
+        bool looked = false;
         std::size_t same = old;
         for (; same < end; ++same) {
             if (shownList_[same] == item) break;
             // Most motion at rest is less than a pixel a frame.
-            if (!shown) shown = shownOf(item);
-            if (shown->look.art != nullptr && shown->look == shown_[same].look) break;
+            if (!looked) next_.push_back(shownOf(item));
+            looked = true;
+            if (next_[here].look.art != nullptr && next_[here].look == shown_[same].look) break;
         }
         if (same == end) {
-            next_.push_back(shown ? *shown : shownOf(item));
-            changes_.push_back({next_.back().place, next_.size()});
+            if (!looked) next_.push_back(shownOf(item));
+            changes_.push_back({next_[here].place, here + 1});
         } else {
-            for (; old < same; ++old) changes_.push_back({shown_[old].place, next_.size()});
-            next_.push_back(shown ? *shown : shown_[old]);
+            for (; old < same; ++old) changes_.push_back({shown_[old].place, here});
+            if (!looked) next_.push_back(shown_[old]);
             ++old;
         }
     }

@@ -151,6 +151,27 @@ TEST(Canvas, AFigureTurnedByQuartersHasEachOfItsPixelsWhereTheTurnTakesIt) {
     }
 }
 
+TEST(Canvas, TwoFiguresOfOneSizeTurnedApartInOnePictureEachShowTheirOwnTurn) {
+    const Sprite* arm = findSprite("stage/figures/baker_arm");
+    ASSERT_NE(arm, nullptr);
+    const SpriteDraw left{arm, {140, 400}, {60, 90}, -42};
+    const SpriteDraw right{arm, {340, 400}, {60, 90}, 52};
+    Snapshot both;
+    Snapshot alone;
+    for (int frame = 0; frame < 3; ++frame) both.draw({kBlackScreen, {left}, {right}});
+    for (const SpriteDraw& one : {left, right}) {
+        alone.draw({kBlackScreen, {one}});
+        int wrong = 0;
+        for (int y = 330; y < 470; ++y) {
+            for (int x = -70; x < 70; ++x) {
+                const int at = static_cast<int>(one.centre.x) + x;
+                wrong += both.pixel(at, y) != alone.pixel(at, y);
+            }
+        }
+        EXPECT_EQ(wrong, 0) << "turned by " << one.angle;
+    }
+}
+
 TEST(Canvas, KeepsThePicturesShapeInAnyWindow) {
     Snapshot wide{{1000, 400}};
     wide.draw({{SpriteDraw{decodePicture(quarters()), {240, 400}, kScreenSize * 2.F}}});

@@ -27,8 +27,9 @@ SpriteCopies::SpriteCopies(SDL_Renderer& renderer) : renderer_(renderer) {
 }
 
 long SpriteCopies::costOf(const Copy& copy) {
-    long sum = pixelsOf(copy.form) + pixelsOf(copy.swinging);
+    long sum = pixelsOf(copy.form);
     for (const Turned& turned : copy.turns) sum += pixelsOf(turned);
+    for (const auto& [turned, frame] : copy.swings) sum += pixelsOf(turned);
     return sum;
 }
 
@@ -46,32 +47,44 @@ SDL_Texture* SpriteCopies::get(const Artwork& artwork, const Form& form) {
 
 const SpriteCopies::Turned* SpriteCopies::turned(float angle, const SDL_Rect& box,
                                                  const std::function<bool(SDL_Texture& into)>& turn) {
-    // Two figures of one sprite may stand still at two angles, and a third may swing.
+    // Two figures of one sprite may stand still at two angles, and a third may swing, or two.
     constexpr std::size_t kTurnsKept = 3;
+    constexpr std::size_t kSwingsKept = 2;
     Copy& copy = *last_;
     const auto found = std::ranges::find(copy.turns, angle, &Turned::angle);
     if (found != copy.turns.end()) return &*found;
-    Turned& swinging = copy.swinging;
+    auto& swings = copy.swings;
+    const auto alike = [&](const auto& swing) {
+        return swing.first.angle == angle && SDL_RectEquals(&swing.first.box, &box) == SDL_TRUE;
+    };
     pixels_ -= costOf(copy);
-    const Turned* shown = &swinging;
-    if (swinging.texture && swinging.angle == angle && SDL_RectEquals(&swinging.box, &box) == SDL_TRUE) {
-        // Turned alike in an earlier frame, it stands turned; the next swing gets a texture of its own.
-        if (copy.swungIn != frame_) {
+    const Turned* shown = nullptr;
+    if (const auto swing = std::ranges::find_if(swings, alike); swing != swings.end()) {
+        shown = &swing->first;
+        // Turned alike in an earlier frame, it stands turned.
+        if (swing->second != frame_) {
             if (copy.turns.size() == kTurnsKept) copy.turns.erase(copy.turns.begin());
-            copy.turns.push_back(std::exchange(swinging, {}));
+            copy.turns.push_back(std::move(swing->first));
+            swings.erase(swing);
             shown = &copy.turns.back();
         }
     } else {
-        if (!swinging.texture || swinging.box.w != box.w || swinging.box.h != box.h) {
-            swinging.texture.reset(
+        // A texture that no figure has shown in this frame. Locking one that has been, to turn it anew, draws first
+        // what was to be drawn with it.
+        auto free = std::ranges::find_if(swings, [this](const auto& swing) { return swing.second != frame_; });
+        if (free == swings.end()) free = swings.size() < kSwingsKept ? swings.emplace(swings.end()) : swings.begin();
+        Turned& into = free->first;
+        if (!into.texture || into.box.w != box.w || into.box.h != box.h) {
+            into.texture.reset(
                 SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, box.w, box.h));
         }
-        swinging.angle = angle;
-        swinging.box = box;
-        copy.swungIn = frame_;
-        if (!swinging.texture || !turn(*swinging.texture)) {
-            swinging = {};
-            shown = nullptr;
+        into.angle = angle;
+        into.box = box;
+        free->second = frame_;
+        if (into.texture && turn(*into.texture)) {
+            shown = &into;
+        } else {
+            swings.erase(free);
         }
     }
     pixels_ += costOf(copy);

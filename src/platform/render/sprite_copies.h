@@ -50,8 +50,8 @@ private:
         SdlPtr<SDL_Texture> texture;
         long lastUsed = 0;
         std::vector<Turned> turns;  ///< Those that stood turned, oldest first.
-        Turned swinging;            ///< Turned last by an angle of none of them.
-        long swungIn = -1;          ///< The frame that it was turned in.
+        /// Turned by angles of none of them, each in the frame given, for figures that may be swinging.
+        std::vector<std::pair<Turned, long>> swings;
     };
 
     static long costOf(const Copy& copy);

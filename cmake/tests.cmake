@@ -21,6 +21,8 @@ foreach(folder IN LISTS FOLDERS ITEMS tools fuzz)
 endforeach()
 
 target_link_libraries(tools_tests PRIVATE X11)
+# Blending is checked against SDL's own.
+target_link_libraries(platform_tests PRIVATE PkgConfig::SDL)
 add_dependencies(tools_tests crumbtrail playtest)
 
 # The advertising tests under ThreadSanitizer, for which the code that the ad thread meets is compiled anew.

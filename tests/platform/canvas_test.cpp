@@ -3,6 +3,7 @@
 
 #include "platform/assets/picture.h"
 #include "platform/render/snapshot.h"
+#include "platform/render/surfaces.h"
 #include "platform/system/files.h"
 
 namespace crumb {
@@ -169,6 +170,99 @@ TEST(Canvas, TwoFiguresOfOneSizeTurnedApartInOnePictureEachShowTheirOwnTurn) {
             }
         }
         EXPECT_EQ(wrong, 0) << "turned by " << one.angle;
+    }
+}
+
+/// Stripes of many colours.
+Surface stripes() {
+    Surface surface = makeSurface(60, 20, SDL_PIXELFORMAT_RGB888);
+    for (int y = 0; y < surface->h; ++y) {
+        for (int x = 0; x < surface->w; ++x) row(*surface, y)[x] = 0xff000000 | (x * 40503U + y * 9973U) % 0xffffffU;
+    }
+    return surface;
+}
+
+/// The channels of the two pictures that differ by more than SDL's quickest blend, which is off by as much as three
+/// where ours is off by less than one.
+int apart(SDL_Surface& ours, SDL_Surface& sdls) {
+    int count = 0;
+    for (int y = 0; y < ours.h; ++y) {
+        for (int x = 0; x < ours.w; ++x) {
+            for (int shift : {0, 8, 16})
+                count += std::abs(int(row(ours, y)[x] >> shift & 255) - int(row(sdls, y)[x] >> shift & 255)) > 3;
+        }
+    }
+    return count;
+}
+
+bool same(SDL_Surface& one, SDL_Surface& other) {
+    for (int y = 0; y < one.h; ++y) {
+        if (!std::ranges::equal(row(one, y), row(other, y))) return false;
+    }
+    return true;
+}
+
+TEST(Canvas, LaysPicturesAndColoursAsSdlBlendsThemAndAlikeWhereverAClipFalls) {
+    // Of an odd width, so that both the pixels taken four at a time and those taken one by one are seen; every
+    // alpha shows, and runs of clear and whole ones.
+    const Surface picture = makeSurface(43, 12);
+    for (int y = 0; y < picture->h; ++y) {
+        for (int x = 0; x < picture->w; ++x) {
+            const Uint32 alpha = y < 2 ? (y == 0 ? 0 : 255) : (x * 23 + y * 61) % 256;
+            row(*picture, y)[x] = alpha << 24 | (x * 77U + y * 131U) % 0xffffffU;
+        }
+    }
+    const Surface solid{SDL_ConvertSurfaceFormat(picture.get(), SDL_PIXELFORMAT_RGB888, 0)};
+    const PixelRows rows{static_cast<const Uint32*>(picture->pixels), picture->pitch / 4};
+    const SDL_Rect place{5, 3, picture->w, picture->h};
+    const SDL_Rect everywhere{0, 0, 60, 20};
+    const struct {
+        const char* what;
+        Cover cover;
+    } cases[] = {
+        {"blended", {}},
+        {"blended and tinted", {.tint = {200, 120, 40, 180}}},
+        {"whole and faded", {.tint = {255, 255, 255, 100}, .opaque = true}},
+        {"copied", {.blended = false}},
+        {"copied and tinted", {.tint = {90, 255, 160, 255}, .blended = false}},
+    };
+    for (const auto& c : cases) {
+        const Surface ours = stripes();
+        paste(rows, *ours, place, everywhere, c.cover);
+
+        const Surface sdls = stripes();
+        SDL_Surface& theirs = c.cover.opaque ? *solid : *picture;
+        SDL_SetSurfaceColorMod(&theirs, c.cover.tint.r, c.cover.tint.g, c.cover.tint.b);
+        SDL_SetSurfaceAlphaMod(&theirs, c.cover.tint.a);
+        SDL_SetSurfaceBlendMode(&theirs, c.cover.blended ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        SDL_Rect at = place;
+        SDL_BlitSurface(&theirs, nullptr, sdls.get(), &at);
+        EXPECT_EQ(apart(*ours, *sdls), 0) << c.what;
+
+        for (int cut = 1; cut < picture->w + 10; cut += 3) {
+            const Surface parts = stripes();
+            paste(rows, *parts, place, {0, 0, cut, 20}, c.cover);
+            paste(rows, *parts, place, {cut, 0, 60 - cut, 20}, c.cover);
+            EXPECT_TRUE(same(*parts, *ours)) << c.what << " cut at " << cut;
+        }
+    }
+
+    for (const SDL_Color colour : {SDL_Color{30, 200, 90, 255}, SDL_Color{250, 10, 140, 77}}) {
+        const bool blended = colour.a != 255;
+        const Surface ours = stripes();
+        fill(*ours, place, everywhere, colour, blended);
+        const Surface parts = stripes();
+        fill(*parts, place, {0, 0, 30, 20}, colour, blended);
+        fill(*parts, place, {30, 0, 30, 20}, colour, blended);
+        EXPECT_TRUE(same(*parts, *ours)) << int(colour.a);
+
+        const Surface plain = makeSurface(place.w, place.h);
+        SDL_FillRect(plain.get(), nullptr, SDL_MapRGBA(plain->format, colour.r, colour.g, colour.b, colour.a));
+        SDL_SetSurfaceBlendMode(plain.get(), blended ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        const Surface sdls = stripes();
+        SDL_Rect at = place;
+        SDL_BlitSurface(plain.get(), nullptr, sdls.get(), &at);
+        EXPECT_EQ(apart(*ours, *sdls), 0) << int(colour.a);
     }
 }
 

@@ -54,6 +54,11 @@ void setIcon(SDL_Window& window, std::string_view spriteName) {
     SDL_SetWindowIcon(&window, icon.get());
 }
 
+/// Where a renderer without a GPU draws.
+std::function<SDL_Surface*()> pixelsOf(SDL_Window& window) {
+    return [&window] { return SDL_GetWindowSurface(&window); };
+}
+
 void openVideo() {
     // Left to itself, SDL settles for a window that nobody can see.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, isSet("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
@@ -73,7 +78,7 @@ Window::Window(const char* title, std::string_view iconSprite) {
     if (!renderer_) throw std::runtime_error(std::string{"cannot open a window: "} + SDL_GetError());
     SDL_SetWindowMinimumSize(window_, kSmallestWindow.x, kSmallestWindow.y);
     setIcon(*window_, iconSprite);
-    canvas_.emplace(*renderer_);
+    canvas_.emplace(*renderer_, pixelsOf(*window_));
     SDL_RendererInfo info{};
     drawsInMemory_ = SDL_GetRendererInfo(renderer_.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
@@ -135,7 +140,7 @@ void Window::handle(const SDL_Event& event) {
         case SDL_KEYDOWN:
             if (event.key.keysym.sym == SDLK_ESCAPE && event.key.repeat == 0) input().feedBack();
             break;
-        case SDL_RENDER_DEVICE_RESET: canvas_.emplace(*renderer_); break;
+        case SDL_RENDER_DEVICE_RESET: canvas_.emplace(*renderer_, pixelsOf(*window_)); break;
         default: break;
     }
 }

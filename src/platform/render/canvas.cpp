@@ -116,7 +116,8 @@ SDL_Rect letterbox(glm::ivec2 windowSize) {
     return {corner.x, corner.y, size.x, size.y};
 }
 
-Canvas::Canvas(SDL_Renderer& renderer) : renderer_(renderer), copies_(renderer) {
+Canvas::Canvas(SDL_Renderer& renderer, std::function<SDL_Surface*()> pixels)
+    : renderer_(renderer), pixelsOf_(std::move(pixels)), copies_(renderer) {
     SDL_RendererInfo info{};
     software_ = SDL_GetRendererInfo(&renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
@@ -163,6 +164,12 @@ void Canvas::beginFrame() {
     output_ = output;
     picture_ = picture;
     pixelsPerPoint_ = Vec2{picture.w, picture.h} / kScreenSize;
+    // SDL blends a pixel at a time, and at several times the cost.
+    pixels_ = software_ && pixelsOf_ ? pixelsOf_() : nullptr;
+    const Uint32 format = pixels_ ? pixels_->format->format : Uint32{SDL_PIXELFORMAT_UNKNOWN};
+    if ((format != SDL_PIXELFORMAT_RGB888 && format != SDL_PIXELFORMAT_ARGB8888) || pixels_->w != output.x ||
+        pixels_->h != output.y || SDL_MUSTLOCK(pixels_))
+        pixels_ = nullptr;
     SDL_RenderSetViewport(&renderer_, &picture);
     SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
 }
@@ -271,8 +278,13 @@ void Canvas::drawAll(const DrawList& list) {
     clipTo(kWholeScreen);
     const std::optional<std::size_t> hiding = firstSeenIn(list, {0, 0, picture_.w, picture_.h});
     // The bars beside the picture are drawn in any case.
-    setDrawColor(renderer_, kBars);
-    SDL_RenderClear(&renderer_);
+    if (pixels_) {
+        fill(*pixels_, {0, 0, output_.x, output_.y}, {0, 0, output_.x, output_.y}, toSdl(kBars), false);
+    } else {
+        setDrawColor(renderer_, kBars);
+        SDL_RenderClear(&renderer_);
+        queued_ = true;
+    }
     for (std::size_t i = hiding.value_or(0); i < list.size(); ++i) {
         const DrawItem& item = list[i];
         if (item.clip != clip_) clipTo(item.clip);
@@ -285,7 +297,11 @@ void Canvas::drawAll(const DrawList& list) {
 void Canvas::drawWithin(const DrawList& list, const SDL_Rect& area) {
     const std::optional<std::size_t> hiding = firstSeenIn(list, area);
     // Filling first would only be drawn over, and costs more than it seems: SDL fills past the cache.
-    if (!hiding) {
+    if (!hiding && pixels_) {
+        drawQueued();
+        fill(*pixels_, onPixels(area), onPixels(area), toSdl(kBars), false);
+    } else if (!hiding) {
+        queued_ = true;
         SDL_RenderSetClipRect(&renderer_, &area);
         setDrawColor(renderer_, kBars);
         SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_NONE);
@@ -329,7 +345,7 @@ bool Canvas::hides(const DrawItem& item, const SDL_Rect& area) const {
 }
 
 void Canvas::endFrame() {
-    SDL_RenderFlush(&renderer_);
+    drawQueued();
     // Text that shows is kept, though it may not have been drawn again for a while.
     for (const Shown& shown : next_) {
         if (shown.text) shown.text->lastUsed = frame_;
@@ -348,9 +364,27 @@ void Canvas::clipTo(const Rect& clip, const SDL_Rect* within) {
     clip_ = clip;
     SDL_Rect pixels = toPixels(clip.clippedTo(kWholeScreen));
     if (within != nullptr && SDL_IntersectRect(&pixels, within, &pixels) == SDL_FALSE) pixels = {};
+    if (SDL_RectEmpty(&pixels) == SDL_TRUE) pixels = {};
+    clipPixels_ = pixels;
     // To SDL an empty rectangle may mean no clipping at all.
     if (SDL_RectEmpty(&pixels) == SDL_TRUE) pixels = {-1, -1, 1, 1};
     SDL_RenderSetClipRect(&renderer_, &pixels);
+}
+
+void Canvas::drawQueued() {
+    if (queued_) SDL_RenderFlush(&renderer_);
+    queued_ = false;
+}
+
+bool Canvas::paste(SDL_Texture& texture, const SDL_Rect& place, const Cover& cover) {
+    void* first = nullptr;
+    int pitch = 0;
+    if (!pixels_ || SDL_LockTexture(&texture, nullptr, &first, &pitch) != 0) return false;
+    drawQueued();
+    crumb::paste({static_cast<const Uint32*>(first), pitch / 4}, *pixels_, onPixels(place), onPixels(clipPixels_),
+                 cover);
+    SDL_UnlockTexture(&texture);
+    return true;
 }
 
 void Canvas::draw(const SpriteDraw& sprite) {
@@ -366,12 +400,19 @@ void Canvas::draw(const SpriteDraw& sprite) {
                              form.size == glm::ivec2{place.w, place.h};
     if (const SpriteCopies::Turned* turned = keepsTurned ? turnedCopy(*copy, sprite, place) : nullptr) {
         const SDL_Rect box{place.x + turned->box.x, place.y + turned->box.y, turned->box.w, turned->box.h};
+        if (paste(*turned->texture, box, {.tint = toSdl(sprite.color)})) return;
         setLook(turned->texture.get(), artwork, sprite.color, false);
         SDL_RenderCopy(&renderer_, turned->texture.get(), nullptr, &box);
+        queued_ = true;
         return;
     }
+    const SDL_Color tint = toSdl(sprite.color);
+    const bool opaque = artwork.coverage == Coverage::Opaque;
+    const Cover cover{.tint = tint, .blended = !opaque || tint.a != SDL_ALPHA_OPAQUE, .opaque = opaque};
+    if (sprite.angle == 0 && form.size == glm::ivec2{place.w, place.h} && paste(*copy, place, cover)) return;
     setLook(copy, artwork, sprite.color, sprite.angle == 0);
     SDL_RenderCopyEx(&renderer_, copy, nullptr, &place, -sprite.angle, nullptr, SDL_FLIP_NONE);
+    queued_ = true;
 }
 
 /// SDL turns a picture at many times the cost of copying it, and would do it in every frame that a figure swings.
@@ -392,8 +433,14 @@ const SpriteCopies::Turned* Canvas::turnedCopy(SDL_Texture& copy, const SpriteDr
 void Canvas::draw(const RectDraw& rect) {
     const SDL_Rect pixels = toPixels(rect.rect.clippedTo(kWholeScreen));
     if (rect.color.a <= 0 || SDL_RectEmpty(&pixels) == SDL_TRUE) return;
+    if (pixels_) {
+        drawQueued();
+        const SDL_Color colour = toSdl(rect.color);
+        return fill(*pixels_, onPixels(pixels), onPixels(clipPixels_), colour, colour.a != SDL_ALPHA_OPAQUE);
+    }
     setDrawColor(renderer_, rect.color);
     SDL_RenderFillRect(&renderer_, &pixels);
+    queued_ = true;
 }
 
 void Canvas::draw(const TextDraw& text) {
@@ -415,6 +462,7 @@ void Canvas::draw(const MeshDraw& mesh) {
         setLook(copy, artwork, {}, std::ranges::all_of(mesh.vertices, [](const auto& v) { return v.color.a >= 1; }));
     }
     SDL_RenderGeometry(&renderer_, copy, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+    queued_ = true;
 }
 
 SpriteDraw Canvas::spriteOf(const TextDraw& text, const Artwork& artwork) const {

@@ -2,6 +2,7 @@
 // differs from the list drawn before.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <unordered_map>
 
@@ -17,7 +18,9 @@ SDL_Rect letterbox(glm::ivec2 windowSize);
 
 class Canvas {
 public:
-    explicit Canvas(SDL_Renderer& renderer);
+    /// Without a GPU the canvas lays copies and colours on the pixels itself, when it is told where the renderer
+    /// draws: a surface of 32 bits a pixel, blue lowest, of the renderer's output size.
+    explicit Canvas(SDL_Renderer& renderer, std::function<SDL_Surface*()> pixels = {});
 
     /// Draws all of it, at the least cost.
     void draw(DrawList list);
@@ -78,6 +81,12 @@ private:
     bool hides(const DrawItem& item, const SDL_Rect& area) const;
     void clipTo(const Rect& clip, const SDL_Rect* within = nullptr);
 
+    /// Draws what SDL was asked to draw, before the canvas draws itself.
+    void drawQueued();
+    /// Lays a copy of the size of its place on the pixels; false when the canvas cannot, and SDL must.
+    bool paste(SDL_Texture& texture, const SDL_Rect& place, const Cover& cover);
+    SDL_Rect onPixels(SDL_Rect rect) const { return {rect.x + picture_.x, rect.y + picture_.y, rect.w, rect.h}; }
+
     void draw(const SpriteDraw& sprite);
     const SpriteCopies::Turned* turnedCopy(SDL_Texture& copy, const SpriteDraw& sprite, const SDL_Rect& place);
     void draw(const RectDraw& rect);
@@ -96,6 +105,9 @@ private:
 
     SDL_Renderer& renderer_;
     bool software_ = false;
+    std::function<SDL_Surface*()> pixelsOf_;
+    SDL_Surface* pixels_ = nullptr;  ///< Where the canvas draws itself in this frame; none when SDL draws all.
+    bool queued_ = false;            ///< SDL has drawing to do.
     SpriteCopies copies_;
     Typesetter typesetter_;
     std::unordered_multimap<std::string, SetText> texts_;
@@ -104,6 +116,7 @@ private:
     glm::ivec2 output_{0};
     SDL_Rect picture_{};  ///< Where the output shows the picture.
     Rect clip_ = kWholeScreen;
+    SDL_Rect clipPixels_{};  ///< In pixels of the picture.
     long frame_ = 0;
 
     /// The list drawn last, which the output shows while it is `kept_`.

@@ -3,40 +3,36 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 #include "platform/render/canvas.h"
 
 namespace crumb {
 
-/// The canvas draws on a texture, which can change its size under it as a window's pixels do.
+/// The canvas draws on pixels of its own, as on a window's. A window's change their size under the canvas; these
+/// are drawn anew by a canvas of the new size.
 struct Snapshot::Target {
     explicit Target(glm::ivec2 size) { resize(size); }
 
     void resize(glm::ivec2 size) {
-        texture.reset(SDL_CreateTexture(renderer.get(), kFormat, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
-        if (!texture || SDL_SetRenderTarget(renderer.get(), texture.get()) != 0)
-            throw std::runtime_error(SDL_GetError());
+        canvas.reset();
+        renderer.reset();
         pixels = makeSurface(size.x, size.y, kFormat);
-        read = false;
+        renderer.reset(SDL_CreateSoftwareRenderer(pixels.get()));
+        if (!renderer) throw std::runtime_error(SDL_GetError());
+        canvas.emplace(*renderer, [this] { return pixels.get(); });
     }
 
     SDL_Surface& picture() {
-        if (read) return *pixels;
-        // SDL reads within the viewport, which the canvas has set to the picture within its bars.
-        SDL_RenderSetViewport(renderer.get(), nullptr);
-        SDL_RenderReadPixels(renderer.get(), nullptr, kFormat, pixels->pixels, pixels->pitch);
-        read = true;
+        SDL_RenderFlush(renderer.get());
         return *pixels;
     }
 
     static constexpr Uint32 kFormat = SDL_PIXELFORMAT_RGB888;
-    Surface base = makeSurface(1, 1, kFormat);
-    SdlPtr<SDL_Renderer> renderer{SDL_CreateSoftwareRenderer(base.get())};
-    SdlPtr<SDL_Texture> texture;
     Surface pixels;
-    bool read = false;
-    Canvas canvas{*renderer};
+    SdlPtr<SDL_Renderer> renderer;
+    std::optional<Canvas> canvas;
 };
 
 Snapshot::Snapshot(glm::ivec2 size) : target_(std::make_unique<Target>(size)) {}
@@ -44,14 +40,12 @@ Snapshot::Snapshot(glm::ivec2 size) : target_(std::make_unique<Target>(size)) {}
 Snapshot::~Snapshot() = default;
 
 Snapshot& Snapshot::draw(DrawList list) {
-    target_->canvas.draw(std::move(list));
-    target_->read = false;
+    target_->canvas->draw(std::move(list));
     return *this;
 }
 
 Snapshot& Snapshot::drawChanges(DrawList list) {
-    target_->canvas.drawChanges(std::move(list));
-    target_->read = false;
+    target_->canvas->drawChanges(std::move(list));
     return *this;
 }
 
@@ -64,7 +58,7 @@ glm::ivec2 Snapshot::size() const {
 }
 
 float Snapshot::textSize(const TextDraw& text) const {
-    return target_->canvas.fittedSize(text) * std::abs(text.scale.y);
+    return target_->canvas->fittedSize(text) * std::abs(text.scale.y);
 }
 
 std::uint32_t Snapshot::pixel(int x, int y) const {

@@ -3,7 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <stdexcept>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace crumb {
 namespace {
@@ -37,6 +42,93 @@ Uint32 blend(const std::array<Uint32, 4>& pixels, const std::array<Uint32, 4>& w
     return (even >> 8 & kEvenChannels) | (odd & ~kEvenChannels);
 }
 
+constexpr Uint32 kAlpha = 0xff000000;
+
+/// x / 255, rounded, for any x up to 255 * 255.
+constexpr Uint32 over255(Uint32 x) {
+    return (x + 128 + ((x + 128) >> 8)) >> 8;
+}
+
+/// Each channel times the tint's, over 255.
+Uint32 tinted(Uint32 pixel, const SDL_Color& tint) {
+    const auto channel = [&](int shift, Uint8 by) { return over255((pixel >> shift & 255) * by) << shift; };
+    return channel(24, tint.a) | channel(16, tint.r) | channel(8, tint.g) | channel(0, tint.b);
+}
+
+/// The colour over what lies below, by its alpha: each channel is colour * alpha + below * (255 - alpha), over 255,
+/// and the alpha is alpha + below's * (255 - alpha), over 255.
+Uint32 over(Uint32 colour, Uint32 below) {
+    const Uint32 alpha = colour >> 24;
+    const Uint32 rest = 255 - alpha;
+    const auto channel = [&](int shift, Uint32 own) {
+        return over255(own * alpha + (below >> shift & 255) * rest) << shift;
+    };
+    return channel(24, 255) | channel(16, colour >> 16 & 255) | channel(8, colour >> 8 & 255) |
+           channel(0, colour & 255);
+}
+
+/// One row of `over`, the same to the last bit whether four pixels go at once or one.
+void blendRow(const Uint32* from, Uint32* to, int count, const Cover& cover) {
+    const bool plain = cover.tint.r == 255 && cover.tint.g == 255 && cover.tint.b == 255 && cover.tint.a == 255;
+    const Uint32 forced = cover.opaque ? kAlpha : 0;
+    int i = 0;
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i alphas = _mm_set1_epi32(static_cast<int>(kAlpha));
+    const __m128i forcedAlpha = _mm_set1_epi32(static_cast<int>(forced));
+    const __m128i tint = _mm_setr_epi16(cover.tint.b, cover.tint.g, cover.tint.r, cover.tint.a, cover.tint.b,
+                                        cover.tint.g, cover.tint.r, cover.tint.a);
+    const __m128i alphaLanes = _mm_setr_epi16(0, 0, 0, -1, 0, 0, 0, -1);
+    const __m128i full = _mm_set1_epi16(255);
+    const __m128i half = _mm_set1_epi16(128);
+    const auto divide = [&](__m128i x) {
+        const __m128i rounded = _mm_add_epi16(x, half);
+        return _mm_srli_epi16(_mm_add_epi16(rounded, _mm_srli_epi16(rounded, 8)), 8);
+    };
+    // Two pixels in sixteen bits a channel.
+    const auto blendTwo = [&](__m128i colour, __m128i below) {
+        if (!plain) colour = divide(_mm_mullo_epi16(colour, tint));
+        const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(colour, 0xff), 0xff);
+        const __m128i own = _mm_or_si128(_mm_andnot_si128(alphaLanes, colour), _mm_and_si128(alphaLanes, full));
+        return divide(_mm_add_epi16(_mm_mullo_epi16(own, alpha), _mm_mullo_epi16(below, _mm_sub_epi16(full, alpha))));
+    };
+    for (; i + 4 <= count; i += 4) {
+        const __m128i colour = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i)), forcedAlpha);
+        const __m128i alpha = _mm_and_si128(colour, alphas);
+        // Most pixels of a figure are either clear or whole.
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero)) == 0xffff) continue;
+        auto* out = reinterpret_cast<__m128i*>(to + i);
+        if (plain && _mm_movemask_epi8(_mm_cmpeq_epi32(alpha, alphas)) == 0xffff) {
+            _mm_storeu_si128(out, colour);
+            continue;
+        }
+        const __m128i below = _mm_loadu_si128(out);
+        const __m128i low = blendTwo(_mm_unpacklo_epi8(colour, zero), _mm_unpacklo_epi8(below, zero));
+        const __m128i high = blendTwo(_mm_unpackhi_epi8(colour, zero), _mm_unpackhi_epi8(below, zero));
+        _mm_storeu_si128(out, _mm_packus_epi16(low, high));
+    }
+#endif
+    for (; i < count; ++i) {
+        const Uint32 colour = plain ? from[i] | forced : tinted(from[i] | forced, cover.tint);
+        if ((colour & kAlpha) != 0) to[i] = over(colour, to[i]);
+    }
+}
+
+void copyRow(const Uint32* from, Uint32* to, int count, const Cover& cover) {
+    const bool plain = cover.tint.r == 255 && cover.tint.g == 255 && cover.tint.b == 255 && cover.tint.a == 255;
+    if (plain) {
+        std::memcpy(to, from, static_cast<std::size_t>(count) * sizeof(Uint32));
+        return;
+    }
+    for (int i = 0; i < count; ++i) to[i] = tinted(from[i], cover.tint);
+}
+
+/// The part of the rectangle that lies within both the clip and the surface.
+bool within(const SDL_Rect& rect, const SDL_Rect& clip, const SDL_Surface& surface, SDL_Rect& shown) {
+    const SDL_Rect whole{0, 0, surface.w, surface.h};
+    return SDL_IntersectRect(&rect, &clip, &shown) == SDL_TRUE && SDL_IntersectRect(&shown, &whole, &shown) == SDL_TRUE;
+}
+
 }  // namespace
 
 Surface makeSurface(int width, int height, Uint32 format) {
@@ -53,6 +145,40 @@ std::span<Uint32> row(SDL_Surface& surface, int y) {
 SDL_Color toSdl(Color color) {
     const glm::u8vec4 bytes = glm::clamp(glm::vec4{color.r, color.g, color.b, color.a}, 0.F, 1.F) * 255.F + 0.5F;
     return {bytes.r, bytes.g, bytes.b, bytes.a};
+}
+
+void paste(PixelRows picture, SDL_Surface& target, const SDL_Rect& place, const SDL_Rect& clip, const Cover& cover) {
+    SDL_Rect shown{};
+    if (!within(place, clip, target, shown)) return;
+    for (int y = shown.y; y < shown.y + shown.h; ++y) {
+        const Uint32* from =
+            picture.first + static_cast<std::ptrdiff_t>(y - place.y) * picture.stride + (shown.x - place.x);
+        Uint32* to = row(target, y).data() + shown.x;
+        if (cover.blended) {
+            blendRow(from, to, shown.w, cover);
+        } else {
+            copyRow(from, to, shown.w, cover);
+        }
+    }
+}
+
+void fill(SDL_Surface& target, const SDL_Rect& rect, const SDL_Rect& clip, SDL_Color colour, bool blended) {
+    constexpr int kRun = 64;
+    SDL_Rect shown{};
+    if (!within(rect, clip, target, shown)) return;
+    std::array<Uint32, kRun> run{};
+    run.fill(Uint32{colour.a} << 24 | Uint32{colour.r} << 16 | Uint32{colour.g} << 8 | colour.b);
+    for (int y = shown.y; y < shown.y + shown.h; ++y) {
+        Uint32* to = row(target, y).data() + shown.x;
+        for (int x = 0; x < shown.w; x += kRun) {
+            const int count = std::min(kRun, shown.w - x);
+            if (blended) {
+                blendRow(run.data(), to + x, count, {});
+            } else {
+                std::copy_n(run.data(), count, to + x);
+            }
+        }
+    }
 }
 
 void resample(SDL_Surface& source, SDL_Rect from, SDL_Surface& target, SDL_Rect to) {

@@ -43,6 +43,26 @@ void unpremultiply(SDL_Surface& surface);
 
 void mirror(SDL_Surface& surface, bool horizontally, bool vertically);
 
+/// The pixels of a picture that something else holds: where its first row begins, and the pixels from one row to
+/// the next.
+struct PixelRows {
+    const Uint32* first = nullptr;
+    int stride = 0;
+};
+
+/// How a picture or a colour is laid over what is there.
+struct Cover {
+    SDL_Color tint{255, 255, 255, 255};  ///< Scales colours and alpha alike.
+    bool blended = true;                 ///< By alpha; otherwise the tinted colours replace what is there.
+    bool opaque = false;                 ///< The picture's alpha is taken as whole, whatever it holds.
+};
+
+/// Draws a picture of plain colours as large as `place`, of the renderer's format, onto `target` within `clip`.
+/// It gives the pixels that SDL's blending gives, to a step of rounding, and the same ones wherever the clip falls.
+void paste(PixelRows picture, SDL_Surface& target, const SDL_Rect& place, const SDL_Rect& clip, const Cover& cover);
+/// Fills the rectangle within `clip` with the colour.
+void fill(SDL_Surface& target, const SDL_Rect& rect, const SDL_Rect& clip, SDL_Color colour, bool blended);
+
 /// Fills `target` with `source` turned clockwise on the screen by so many degrees about its middle, each pixel
 /// filtered from the four nearest. The target's corner lies at `corner` from the source's; what the source does not
 /// reach is left clear. Both have plain colours, which `unpremultiply` has spread to the unseen pixels.

@@ -277,6 +277,7 @@ Canvas::Shown Canvas::shownOf(const DrawItem& item) {
 void Canvas::drawAll(const DrawList& list) {
     clipTo(kWholeScreen);
     const std::optional<std::size_t> hiding = firstSeenIn(list, {0, 0, picture_.w, picture_.h});
+    if (pixels_) makeCopies(list, hiding.value_or(0));
     // The bars beside the picture are drawn in any case.
     if (pixels_) {
         fill(*pixels_, {0, 0, output_.x, output_.y}, {0, 0, output_.x, output_.y}, toSdl(kBars), false);
@@ -290,6 +291,21 @@ void Canvas::drawAll(const DrawList& list) {
         if (item.clip != clip_) clipTo(item.clip);
         if (!mayDraw(clip_)) continue;
         std::visit([this](const auto& shape) { draw(shape); }, item.shape);
+    }
+}
+
+/// A copy is filtered from its sprite's pixels, unpacked for a moment. Were the window's pixels drawn on between the
+/// copies, a picture drawn whole, as a level's first, would need the memory of both at once.
+void Canvas::makeCopies(const DrawList& list, std::size_t first) {
+    for (std::size_t i = first; i < list.size(); ++i) {
+        const DrawItem& item = list[i];
+        std::optional<SpriteDraw> sprite;
+        if (const auto* own = std::get_if<SpriteDraw>(&item.shape)) sprite = *own;
+        const auto* text = std::get_if<TextDraw>(&item.shape);
+        if (text && showsText(*text)) sprite = spriteOf(*text, setTextOf(*text).artwork);
+        if (!sprite || !mayDraw(item.clip) || !mayShow(*sprite, item.clip)) continue;
+        const SDL_Rect place = placeOf(*sprite);
+        if (SDL_RectEmpty(&place) == SDL_FALSE) copies_.get(Artwork::of(*sprite->sprite), formOf(*sprite, place));
     }
 }
 

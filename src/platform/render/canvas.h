@@ -76,6 +76,7 @@ private:
     bool hidden(const Change& change) const;
     Shown shownOf(const DrawItem& item);
     void drawAll(const DrawList& list);
+    void makeCopies(const DrawList& list, std::size_t first);
     void drawWithin(const DrawList& list, const SDL_Rect& area);
     std::optional<std::size_t> firstSeenIn(const DrawList& list, const SDL_Rect& area) const;
     bool hides(const DrawItem& item, const SDL_Rect& area) const;

@@ -67,9 +67,13 @@ Uint32 over(Uint32 colour, Uint32 below) {
            channel(0, colour & 255);
 }
 
+bool untinted(const SDL_Color& tint) {
+    return tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+}
+
 /// One row of `over`, the same to the last bit whether four pixels go at once or one.
 void blendRow(const Uint32* from, Uint32* to, int count, const Cover& cover) {
-    const bool plain = cover.tint.r == 255 && cover.tint.g == 255 && cover.tint.b == 255 && cover.tint.a == 255;
+    const bool plain = untinted(cover.tint);
     const Uint32 forced = cover.opaque ? kAlpha : 0;
     int i = 0;
 #ifdef __SSE2__
@@ -115,8 +119,7 @@ void blendRow(const Uint32* from, Uint32* to, int count, const Cover& cover) {
 }
 
 void copyRow(const Uint32* from, Uint32* to, int count, const Cover& cover) {
-    const bool plain = cover.tint.r == 255 && cover.tint.g == 255 && cover.tint.b == 255 && cover.tint.a == 255;
-    if (plain) {
+    if (untinted(cover.tint)) {
         std::memcpy(to, from, static_cast<std::size_t>(count) * sizeof(Uint32));
         return;
     }

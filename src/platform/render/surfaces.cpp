@@ -42,6 +42,26 @@ Uint32 blend(const std::array<Uint32, 4>& pixels, const std::array<Uint32, 4>& w
     return (even >> 8 & kEvenChannels) | (odd & ~kEvenChannels);
 }
 
+/// The same for the four pixels of a square, two above and two below, a channel to each sixteen bits.
+Uint32 blendSquare(const Uint32* above, const Uint32* below, const std::array<Uint32, 4>& weights) {
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128();
+    const auto pair = [&](const Uint32* two) {
+        return _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(two)), zero);
+    };
+    const auto weightsOf = [](Uint32 left, Uint32 right) {
+        return _mm_unpacklo_epi64(_mm_set1_epi16(static_cast<short>(left)), _mm_set1_epi16(static_cast<short>(right)));
+    };
+    // No sum passes 255 * 256, as the weights add up to 256.
+    const __m128i sums = _mm_add_epi16(_mm_mullo_epi16(pair(above), weightsOf(weights[0], weights[1])),
+                                       _mm_mullo_epi16(pair(below), weightsOf(weights[2], weights[3])));
+    const __m128i sum = _mm_srli_epi16(_mm_add_epi16(sums, _mm_srli_si128(sums, 8)), 8);
+    return static_cast<Uint32>(_mm_cvtsi128_si32(_mm_packus_epi16(sum, zero)));
+#else
+    return blend({above[0], above[1], below[0], below[1]}, weights);
+#endif
+}
+
 constexpr Uint32 kAlpha = 0xff000000;
 
 /// x / 255, rounded, for any x up to 255 * 255.
@@ -282,7 +302,7 @@ void turn(SDL_Surface& source, float clockwiseDegrees, SDL_Surface& target, glm:
             if (inside) {
                 const Uint32* above = row(source, top).data() + left;
                 const Uint32* below = row(source, top + 1).data() + left;
-                out = blend({above[0], above[1], below[0], below[1]}, weights);
+                out = blendSquare(above, below, weights);
             } else {
                 out = blend({pixelAt(source, left, top), pixelAt(source, left + 1, top), pixelAt(source, left, top + 1),
                              pixelAt(source, left + 1, top + 1)},

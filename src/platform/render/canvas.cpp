@@ -277,9 +277,9 @@ Canvas::Shown Canvas::shownOf(const DrawItem& item) {
 void Canvas::drawAll(const DrawList& list) {
     clipTo(kWholeScreen);
     const std::optional<std::size_t> hiding = firstSeenIn(list, {0, 0, picture_.w, picture_.h});
-    if (pixels_) makeCopies(list, hiding.value_or(0));
     // The bars beside the picture are drawn in any case.
     if (pixels_) {
+        makeCopies(list, hiding.value_or(0));
         fill(*pixels_, {0, 0, output_.x, output_.y}, {0, 0, output_.x, output_.y}, toSdl(kBars), false);
     } else {
         setDrawColor(renderer_, kBars);

@@ -82,6 +82,8 @@ void Painter::paint(Node& node, const Placement& parent) {
         Component& posing = component(i);
         if (!unpainted(i) && posing.live_ && posing.poses_) posing.onPose();
     }
+    // Faded out or shrunk to nothing, as a level's score labels wait, a node shows nothing, whatever its parent.
+    if (node.alpha <= 0 || node.drawScale == 0 || node.localScale.x == 0 || node.localScale.y == 0) return;
     const Placement place = parent.of(node);
     if (place.alpha <= 0 || place.screen.scale.x == 0 || place.screen.scale.y == 0) return;
     place_ = place;

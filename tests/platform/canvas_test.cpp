@@ -152,6 +152,35 @@ TEST(Canvas, AFigureTurnedByQuartersHasEachOfItsPixelsWhereTheTurnTakesIt) {
     }
 }
 
+// Four pixels of a row are turned at once where they can be, and one at a time at the end of a row, which moves with
+// the picture's width: a narrower picture must show what the same columns of a wider one show.
+TEST(Canvas, APictureTurnedNarrowerShowsWhatThoseColumnsOfAWiderOneShow) {
+    const Surface source = makeSurface(37, 29);
+    for (int y = 0; y < source->h; ++y) {
+        const std::span<Uint32> pixels = row(*source, y);
+        for (int x = 0; x < source->w; ++x) {
+            // Of every alpha and colour, and clear in a hole.
+            const auto alpha = static_cast<Uint32>((x * 7 + y * 13) % 256);
+            const bool clear = (x - 18) * (x - 18) + (y - 14) * (y - 14) < 16;
+            pixels[x] = clear ? 0 : alpha << 24 | (x * 37 % 256) << 16 | (y * 53 % 256) << 8 | (x * y % 256);
+        }
+    }
+    for (const float angle : {7.3F, -33.F, 151.6F, -200.25F}) {
+        const glm::ivec2 corner{-9, -6};
+        const Surface widest = makeSurface(53, 45);
+        turn(*source, angle, *widest, corner);
+        int wrong = 0;
+        for (int width = 1; width < widest->w; ++width) {
+            const Surface narrower = makeSurface(width, widest->h);
+            turn(*source, angle, *narrower, corner);
+            for (int y = 0; y < widest->h; ++y) {
+                for (int x = 0; x < width; ++x) wrong += row(*narrower, y)[x] != row(*widest, y)[x];
+            }
+        }
+        EXPECT_EQ(wrong, 0) << "turned by " << angle;
+    }
+}
+
 TEST(Canvas, TwoFiguresOfOneSizeTurnedApartInOnePictureEachShowTheirOwnTurn) {
     const Sprite* arm = findSprite("stage/figures/baker_arm");
     ASSERT_NE(arm, nullptr);

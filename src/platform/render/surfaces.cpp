@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <stdexcept>
+#include <type_traits>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -61,6 +62,64 @@ Uint32 blendSquare(const Uint32* above, const Uint32* below, const std::array<Ui
     return blend({above[0], above[1], below[0], below[1]}, weights);
 #endif
 }
+
+#ifdef __SSE2__
+/// What `turn` gives four pixels in a row, to the same bits as `blendSquare`, when the squares of all four lie inside
+/// the source or all four beyond its reach: the sums are alike, only made two products at a time. `x` and `u` are
+/// where the four lie in the source, in 1/65536 of a pixel. False for any other four, which are turned one by one.
+bool turnFour(SDL_Surface& source, __m128i x, __m128i u, Uint32* out) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i left = _mm_srai_epi32(x, 16);
+    const __m128i top = _mm_srai_epi32(u, 16);
+    const auto within = [](__m128i at, int first, int last) {
+        return _mm_and_si128(_mm_cmpgt_epi32(at, _mm_set1_epi32(first - 1)), _mm_cmplt_epi32(at, _mm_set1_epi32(last)));
+    };
+    const int inside = _mm_movemask_epi8(_mm_and_si128(within(left, 0, source.w - 1), within(top, 0, source.h - 1)));
+    if (inside != 0xffff) {
+        // A square that does not reach the source at all gives nothing.
+        const int near = _mm_movemask_epi8(_mm_and_si128(within(left, -1, source.w), within(top, -1, source.h)));
+        if (near != 0) return false;
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), zero);
+        return true;
+    }
+    // Weights in 1/256, each below 2^16 before its shift, so that products of sixteen bits are exact.
+    const __m128i low = _mm_set1_epi32(255);
+    const __m128i whole = _mm_set1_epi32(256);
+    const __m128i right = _mm_and_si128(_mm_srli_epi32(x, 8), low);
+    const __m128i lower = _mm_and_si128(_mm_srli_epi32(u, 8), low);
+    const __m128i both = _mm_srli_epi32(_mm_mullo_epi16(right, lower), 8);
+    const __m128i onlyRight = _mm_srli_epi32(_mm_mullo_epi16(right, _mm_sub_epi32(whole, lower)), 8);
+    const __m128i onlyLower = _mm_srli_epi32(_mm_mullo_epi16(_mm_sub_epi32(whole, right), lower), 8);
+    const __m128i first = _mm_sub_epi32(_mm_sub_epi32(_mm_sub_epi32(whole, both), onlyRight), onlyLower);
+    // A pixel's two weights for each row of its square, in the halves of its lane.
+    const __m128i aboveWeights = _mm_or_si128(first, _mm_slli_epi32(onlyRight, 16));
+    const __m128i belowWeights = _mm_or_si128(onlyLower, _mm_slli_epi32(both, 16));
+    alignas(16) std::int32_t lefts[4];
+    alignas(16) std::int32_t tops[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(lefts), left);
+    _mm_store_si128(reinterpret_cast<__m128i*>(tops), top);
+    const auto* pixels = static_cast<const Uint32*>(source.pixels);
+    const int pitch = source.pitch / 4;
+    // Two pixels side by side as their channels in pairs: the left one's blue beside the right one's, and so on.
+    const auto pair = [&](const Uint32* two) {
+        const __m128i side = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(two));
+        return _mm_unpacklo_epi8(_mm_unpacklo_epi8(side, _mm_srli_si128(side, 4)), zero);
+    };
+    const auto blendLane = [&]<int kLane>(std::integral_constant<int, kLane>) {
+        const Uint32* above = pixels + static_cast<std::ptrdiff_t>(tops[kLane]) * pitch + lefts[kLane];
+        const __m128i sums =
+            _mm_add_epi32(_mm_madd_epi16(pair(above), _mm_shuffle_epi32(aboveWeights, kLane * 0x55)),
+                          _mm_madd_epi16(pair(above + pitch), _mm_shuffle_epi32(belowWeights, kLane * 0x55)));
+        const __m128i channels = _mm_srli_epi32(sums, 8);
+        out[kLane] = static_cast<Uint32>(_mm_cvtsi128_si32(_mm_packus_epi16(_mm_packs_epi32(channels, zero), zero)));
+    };
+    blendLane(std::integral_constant<int, 0>{});
+    blendLane(std::integral_constant<int, 1>{});
+    blendLane(std::integral_constant<int, 2>{});
+    blendLane(std::integral_constant<int, 3>{});
+    return true;
+}
+#endif
 
 constexpr Uint32 kAlpha = 0xff000000;
 
@@ -277,37 +336,50 @@ void turn(SDL_Surface& source, float clockwiseDegrees, SDL_Surface& target, glm:
     const std::int32_t stepU = fixed(across.y);
     const auto lastX = static_cast<unsigned>(source.w - 1);
     const auto lastY = static_cast<unsigned>(source.h - 1);
+    // One target pixel, from the square of source pixels about where it lies.
+    const auto turned = [&](std::int32_t x, std::int32_t u) -> Uint32 {
+        const int left = x >> kWhole;
+        const int top = u >> kWhole;
+        const auto right = static_cast<Uint32>(x >> kFraction & 255);
+        const auto lower = static_cast<Uint32>(u >> kFraction & 255);
+        const bool inside = static_cast<unsigned>(left) < lastX && static_cast<unsigned>(top) < lastY;
+        if (!inside && (left < -1 || top < -1 || left >= source.w || top >= source.h)) return 0;
+        const Uint32 both = right * lower >> kFraction;
+        const Uint32 onlyRight = right * (256 - lower) >> kFraction;
+        const Uint32 onlyLower = (256 - right) * lower >> kFraction;
+        const std::array<Uint32, 4> weights{256 - both - onlyRight - onlyLower, onlyRight, onlyLower, both};
+        if (inside) return blendSquare(row(source, top).data() + left, row(source, top + 1).data() + left, weights);
+        return blend({pixelAt(source, left, top), pixelAt(source, left + 1, top), pixelAt(source, left, top + 1),
+                      pixelAt(source, left + 1, top + 1)},
+                     weights);
+    };
     for (int y = 0; y < target.h; ++y) {
         // From the middle of the target's pixel back to where it lies in the source, measured to pixel middles.
         const Vec2 offset = Vec2{corner} + Vec2{0.5F, 0.5F + static_cast<float>(y)} - middle;
         const Vec2 first = middle + across * offset.x + down * offset.y - 0.5F;
         std::int32_t x = fixed(first.x);
         std::int32_t u = fixed(first.y);
-        for (Uint32& out : row(target, y)) {
-            const int left = x >> kWhole;
-            const int top = u >> kWhole;
-            const auto right = static_cast<Uint32>(x >> kFraction & 255);
-            const auto lower = static_cast<Uint32>(u >> kFraction & 255);
+        const std::span<Uint32> out = row(target, y);
+        std::size_t done = 0;
+#ifdef __SSE2__
+        const __m128i stepsX = _mm_setr_epi32(0, stepX, 2 * stepX, 3 * stepX);
+        const __m128i stepsU = _mm_setr_epi32(0, stepU, 2 * stepU, 3 * stepU);
+        for (; done + 4 <= out.size(); done += 4) {
+            if (!turnFour(source, _mm_add_epi32(_mm_set1_epi32(x), stepsX), _mm_add_epi32(_mm_set1_epi32(u), stepsU),
+                          &out[done])) {
+                for (std::size_t i = 0; i < 4; ++i) {
+                    const auto step = static_cast<std::int32_t>(i);
+                    out[done + i] = turned(x + step * stepX, u + step * stepU);
+                }
+            }
+            x += 4 * stepX;
+            u += 4 * stepU;
+        }
+#endif
+        for (; done < out.size(); ++done) {
+            out[done] = turned(x, u);
             x += stepX;
             u += stepU;
-            const bool inside = static_cast<unsigned>(left) < lastX && static_cast<unsigned>(top) < lastY;
-            if (!inside && (left < -1 || top < -1 || left >= source.w || top >= source.h)) {
-                out = 0;
-                continue;
-            }
-            const Uint32 both = right * lower >> kFraction;
-            const Uint32 onlyRight = right * (256 - lower) >> kFraction;
-            const Uint32 onlyLower = (256 - right) * lower >> kFraction;
-            const std::array<Uint32, 4> weights{256 - both - onlyRight - onlyLower, onlyRight, onlyLower, both};
-            if (inside) {
-                const Uint32* above = row(source, top).data() + left;
-                const Uint32* below = row(source, top + 1).data() + left;
-                out = blendSquare(above, below, weights);
-            } else {
-                out = blend({pixelAt(source, left, top), pixelAt(source, left + 1, top), pixelAt(source, left, top + 1),
-                             pixelAt(source, left + 1, top + 1)},
-                            weights);
-            }
         }
     }
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The share of one core that the real program takes at rest without a GPU: on the start menu, on the map and in a
 # level waiting for a move, in the 480x800 window of a 1000-pixel screen and the 720x1200 one of a 1440-pixel screen.
-# Each launch is pinned to one core (CORE, 1 unless told) and each figure is the median of three launches.
+# Each launch is pinned to one core (CORE, 1 unless told) and each figure is the median of three launches. Last
+# comes the floor that the three stand on: a bare window that moves a square and plays a tune, and nothing else.
 # Other builds' bin folders, given as arguments, are measured too, in turn with this one launch by launch, so that
 # the machine's other work weighs on all of them alike. Run it after ./test, as: bench/rest.sh [BIN...]
 set -euo pipefail
@@ -66,3 +67,19 @@ for screen in "${screens[@]}"; do
     done
     echo "$line"
 done
+
+# The floor beneath all three: a bare SDL window of the same size that only moves a square and plays a tune.
+bare_share() {
+    local size share
+    size=$(head -1 "$work/size" | tr x /)
+    share=$(taskset -c "$core" "${bins[0]}/bench_bare_window" --benchmark_filter="/$size/" 2>/dev/null |
+        sed -n 's/.*share=\([0-9.]*\).*/\1/p')
+    [[ -n $share ]] || { echo "the bare window did not run" >&2 && exit 1; }
+    printf '%.2f' "$share"
+}
+bare=()
+for _ in 1 2 3; do
+    share=$(bare_share)
+    bare+=("$share")
+done
+echo "$(head -1 "$work/size"), a bare window: $(median "${bare[@]}")% (${bare[*]})"

@@ -51,10 +51,11 @@ void GameManager::StartGame() {
     for (PieceDefinition* kind : pieceTypes) {
         if (EffectCounter* counter = kind->effectCounter()) counter->zero();
     }
-    canMove = canSwap = true;
-    if (gameState != GameState::GamePending) return logInfo("Game already started... cannot start the game again!");
-
-    gameState = GameState::GameActive;
+    if (gameState() != GameState::GamePending) {
+        turn_.start();
+        return logInfo("Game already started... cannot start the game again!");
+    }
+    turn_.start();
     start(updater());
     start(boardCheckLooper());
     detectPossibleMoves();
@@ -70,13 +71,33 @@ int GameManager::anyActiveColour() const {
     return playRandom().range(0, std::min(NumOfActiveType, skins - 2));
 }
 
+void GameManager::endPlay() {
+    turn_.end();
+}
+
+void GameManager::resumePlay() {
+    turn_.resume();
+}
+
+void GameManager::finishPlay() {
+    turn_.finish();
+}
+
+void GameManager::hold(InputHold reason) {
+    turn_.hold(reason);
+}
+
+void GameManager::release(InputHold reason) {
+    turn_.release(reason);
+}
+
 bool GameManager::takesInput() const {
-    return !Commondata::pause && gameState == GameState::GameActive && canSwap && DotCheckBoard && DotCheckGravity &&
-           isMoving == 0;
+    return !Commondata::pause && !turn_.paused() && gameState() == GameState::GameActive && canSwap() && isSettled() &&
+           isMoving() == 0;
 }
 
 bool GameManager::isAtRest() const {
-    if (!DotCheckBoard || !DotCheckGravity || !canSwap || draggFlag || isMoving != 0) return false;
+    if (!isSettled() || !canSwap() || draggFlag() || isMoving() != 0) return false;
     if (errands_.count() > 0 || hasRunningEffects()) return false;
     return std::ranges::none_of(board, [](const Board* cell) { return cell->isActive || cell->isBusy(); });
 }
@@ -89,7 +110,7 @@ bool GameManager::hasRunningEffects() const {
 }
 
 Routine GameManager::boardCheckLooper() {
-    while (gameState != GameState::GameOver) {
+    while (gameState() != GameState::GameOver) {
         co_await seconds(matchCheckSpeed);
         matchTick();
     }
@@ -98,16 +119,16 @@ Routine GameManager::boardCheckLooper() {
 void GameManager::matchTick() {
     // A cell can change without anyone asking for a look at it: a pet converts a piece, a slate turns.
     if (std::ranges::any_of(board, [](const Board* cell) { return cell->isActive && !cell->isFalling; })) {
-        DotCheckBoard = false;
+        settle_.board = false;
     }
-    if (!DotCheckBoard || gameState == GameState::GameFinalizing) boardChecker();
-    isCheckingBoard = !DotCheckBoard;
-    if (isCheckingBoard || isCheckingGravity) return;
+    if (!settle_.board || gameState() == GameState::GameFinalizing) boardChecker();
+    settle_.checkingBoard = !settle_.board;
+    if (settle_.checkingBoard || settle_.checkingGravity) return;
 
-    if (gum->takeFinishedBooster()) canSwap = true;
-    if (draggFlag) {
+    if (gum->takeFinishedBooster()) turn_.release(InputHold::Booster);
+    if (draggFlag()) {
         start(WCPieceAndPanelAction());
-    } else if (DotCheckGravity) {
+    } else if (settle_.gravity) {
         reopenInput();
     }
 }
@@ -115,19 +136,19 @@ void GameManager::matchTick() {
 /// Takes two ticks after a move: first the gate, then the search for the next move.
 void GameManager::reopenInput() {
     if (rules->holdsInput()) return;
-    if (canSwap) {
-        if (isMoving == 2) isMoving = 0;
+    if (canSwap()) {
+        if (isMoving() == 2) turn_.reopen();
         detectPossibleMoves();
-    } else if (isMoving == 2) {
-        canSwap = true;
+    } else if (isMoving() == 2) {
+        turn_.openGate();
         notifyBoardHasChanged();
     }
 }
 
 Routine GameManager::WCPieceAndPanelAction() {
     // `draggFlag` stays set, so the next tick tries again.
-    if (hasRunningEffects() || gameState == GameState::GameOver) co_return;
-    draggFlag = false;
+    if (hasRunningEffects() || gameState() == GameState::GameOver) co_return;
+    turn_.beginAfterMove();
 
     if (hasConveyRow) {
         co_await seconds(kConveyorPauseSeconds);
@@ -143,7 +164,8 @@ Routine GameManager::WCPieceAndPanelAction() {
 
     unsettle();
     co_await seconds(kAfterMoveSeconds);
-    isMoving = 2;
+    // The verdict may have come while the mechanics were at work, and then there is no input to reopen.
+    if (gameState() != GameState::GameOver) turn_.endAfterMove();
 }
 
 }  // namespace crumb

@@ -11,6 +11,7 @@
 #include "board_engine/board_settings.h"
 #include "board_engine/level_rules.h"
 #include "board_engine/level_screen.h"
+#include "board_engine/turn.h"
 #include "board_engine/zelt_utils.h"
 
 namespace crumb {
@@ -22,7 +23,6 @@ class GameManager final : public Component,
                           public BoardColours,
                           public PlaySettings,
                           public RefillSettings,
-                          public PlayState,
                           public Tally,
                           public BoardStage {
 public:
@@ -44,8 +44,38 @@ public:
     /// Starts both loops. Later calls only reopen input and zero the effect counters.
     void StartGame();
 
+    // ---- The turn (turn.h): the views of its state, and the transitions that other folders take.
+    const Turn& turn() const { return turn_; }
+    TurnPhase phase() const { return turn_.phase(); }
+    GameState gameState() const { return turn_.gameState(); }
+    bool canMove() const { return turn_.canMove(); }
+    bool canSwap() const { return turn_.canSwap(); }
+    int isMoving() const { return turn_.isMoving(); }
+    bool draggFlag() const { return turn_.draggFlag(); }
+    bool isCheckingPossibleMoves() const { return turn_.isCheckingPossibleMoves(); }
+    bool checkedPossibleMove() const { return settle_.searched; }
+    /// Settled; false asks the gravity loop for a pass.
+    bool DotCheckGravity() const { return settle_.gravity; }
+    /// Settled; false asks the match loop for a scan.
+    bool DotCheckBoard() const { return settle_.board; }
+    bool isSettled() const { return settle_.gravity && settle_.board; }
+    /// The end sequence begins; input closes.
+    void endPlay();
+    /// A continue, or moves given back before the verdict: the board takes input again.
+    void resumePlay();
+    /// The verdict is given, and both loops stop.
+    void finishPlay();
+    /// A booster, a lesson, a creature, the continue offer, the last move or a pause holds input, or lets it go.
+    void hold(InputHold reason);
+    void release(InputHold reason);
+    void setHold(InputHold reason, bool on) { on ? hold(reason) : release(reason); }
+    /// A creature's step closes input for a frame; the match loop reopens it as after a move.
+    void holdForCreature() { turn_.holdForCreature(); }
+
     /// Has both loops look at the board again. Whatever changes the board calls this.
-    void unsettle() { DotCheckGravity = DotCheckBoard = false; }
+    void unsettle() { settle_.gravity = settle_.board = false; }
+    /// A piece has moved, so the gravity loop's count of fruitless passes starts again.
+    void pieceMoved() { settle_.dropNum = 0; }
     /// Forgets the move search and removes the hint.
     void notifyBoardHasChanged();
     /// The piece trackers' gate.
@@ -179,6 +209,8 @@ private:
     void matchTick();
     void reopenInput();
     Routine WCPieceAndPanelAction();
+    /// A swap that made a line is counted, unless the level can take no more moves.
+    bool mayCountMove() const;
 
     bool isOpenForSwaps() const;
     Routine switchPositions(Board* a, Board* b);
@@ -208,6 +240,18 @@ private:
     void settleCells();
     void finishReset();
 
+    /// What the two loops and the move search have seen of the board.
+    struct Settle {
+        bool gravity = false;          ///< `DotCheckGravity`
+        bool board = false;            ///< `DotCheckBoard`
+        bool checkingGravity = false;  ///< `isCheckingGravity`: the last gravity pass did not settle.
+        bool checkingBoard = false;    ///< `isCheckingBoard`: the last scan left work to do.
+        int dropNum = 0;               ///< Unsettled gravity passes since a piece last moved.
+        bool searched = false;         ///< `checkedPossibleMove`: the move search has seen the board as it stands.
+    };
+
+    Turn turn_;
+    Settle settle_;
     std::deque<Board> cells_;
     std::vector<SubBoardPanel> walls_;
     Vec3 currentPosition_{};

@@ -28,6 +28,10 @@ public:
     // ---- winning_conditions.cpp: the start of the level and of play.
     /// Starts or, after a continue, resumes play. Calling it twice does no harm.
     void startThisGame();
+    /// Play goes on after the end sequence began: a continue, or moves given back before the verdict.
+    void resumePlay();
+    /// A pet's skill gives back moves that were made.
+    void giveMovesBack(int count);
     /// Starts `routineCheck` anew; it stops whenever the level begins to end.
     void startRoutineCheck();
     void layOutBoard() override;
@@ -188,6 +192,7 @@ private:
 
     RoutineHandle timer_;
     RoutineHandle checks_;
+    RoutineHandle ending_;
     std::vector<Board*> specialLeftOvers_;
     std::optional<double> firstFiring_;  ///< In game time.
     int treasureSpawned_ = 0;

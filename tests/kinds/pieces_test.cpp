@@ -123,7 +123,7 @@ TEST(ConiPiece, DropsWhileAWonLevelEndsAndPaysACoin) {
     EXPECT_EQ(Commondata::coin_count, coins + 1);
 
     PieceDefinition& coin = gm().pieceKind(PieceKind::Coni);
-    gm().gameState = GameState::GameFinalizing;
+    gm().endPlay();
     wc().CoinSpawn = 60;
     wc().CanDropCoin = true;
     EXPECT_EQ(coin.chanceToSpawnThis({}), &coin);

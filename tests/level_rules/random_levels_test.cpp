@@ -99,8 +99,9 @@ void playHastily(TestLevel& level, std::uint64_t seed) {
         // One finger cannot reach a booster while its swap is still sliding.
         if (boosts) level.wait(1.5F * gm().gemSwitchSpeed);
         level.waitFor("input to open", [&] {
-            const bool open = boosts ? gm().canSwap && gm().isMoving == 0 && gm().gameState == GameState::GameActive
-                                     : gm().takesInput();
+            const bool open = boosts
+                                  ? gm().canSwap() && gm().isMoving() == 0 && gm().gameState() == GameState::GameActive
+                                  : gm().takesInput();
             return hasLevelEnded() || (open && random.range(0, kFramesToReact) == 0);
         });
         if (hasLevelEnded()) return;

@@ -2,6 +2,7 @@
 #include "board_engine/game_manager.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "board_engine/chance.h"
 #include "board_engine/visual_manager.h"
@@ -14,6 +15,12 @@ namespace crumb {
 
 constexpr float kConveyorPauseSeconds = 0.5F;
 constexpr float kAfterMoveSeconds = 0.2F;
+
+void checkCataloguePlace(std::string_view catalogue, int kind, size_t place) {
+    if (kind == static_cast<int>(place)) return;
+    throw std::logic_error(
+        fmt::format("The {} kind numbered {} is registered at place {} of its catalogue", catalogue, kind, place));
+}
 
 GameManager::~GameManager() {
     // The next level may have been built already.

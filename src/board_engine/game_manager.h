@@ -29,15 +29,16 @@ public:
     // ---- game_manager.cpp: the level's life.
     ~GameManager() override;
 
-    /// Adds the next kind of its catalogue to that catalogue's holder.
+    /// Adds the next kind of its catalogue to that catalogue's holder. Level files count kinds by their place in the
+    /// catalogue, so a kind that does not land at its enum's number is refused.
     template <class Kind>
     Kind& addKind() {
         if constexpr (std::derived_from<Kind, PieceDefinition>) {
-            return static_cast<Kind&>(*pieceTypes.emplace_back(&pieceManager->add<Kind>()));
+            return registered<Kind>(pieceTypes, *pieceManager, "piece");
         } else if constexpr (std::derived_from<Kind, PanelDefinition>) {
-            return static_cast<Kind&>(*panelTypes.emplace_back(&panelManager->add<Kind>()));
+            return registered<Kind>(panelTypes, *panelManager, "cell");
         } else {
-            return static_cast<Kind&>(*subPanelTypes.emplace_back(&subPanelManager->add<Kind>()));
+            return registered<Kind>(subPanelTypes, *subPanelManager, "wall");
         }
     }
 
@@ -197,6 +198,14 @@ public:
     std::vector<Ref<Node>> suggestObj;           ///< The markers now showing.
 
 private:
+    template <class Kind, class Base>
+    static Kind& registered(std::vector<Base*>& catalogue, Node& holder, std::string_view name) {
+        Kind& kind = holder.add<Kind>();
+        checkCataloguePlace(name, static_cast<int>(kind.kind), catalogue.size());
+        catalogue.push_back(&kind);
+        return kind;
+    }
+
     /// Builds a plain board. The level's size, colours and kinds, and the four components above, are set by then.
     void onCreate() override;
     /// Lays the level out and dresses it.

@@ -24,5 +24,17 @@ TEST(Catalogue, AKindOutOfPlaceIsRefused) {
     }
 }
 
+TEST(RunningLevel, ItsPartsReadAsAbsentOnceItHasGone) {
+    {
+        TestLevel level{"b"};
+        EXPECT_NO_THROW(gm());
+        level.loadScene("map");
+        level.step();
+        EXPECT_THROW(gm(), std::logic_error);
+        EXPECT_THROW(wc(), std::logic_error);
+    }
+    EXPECT_THROW(gm(), std::logic_error);
+}
+
 }  // namespace
 }  // namespace crumb

@@ -13,7 +13,6 @@
 
 namespace crumb {
 
-constexpr float kConveyorPauseSeconds = 0.5F;
 constexpr float kAfterMoveSeconds = 0.2F;
 
 void checkCataloguePlace(std::string_view catalogue, int kind, size_t place) {
@@ -39,11 +38,23 @@ void GameManager::onCreate() {
 }
 
 void GameManager::onStart() {
+    gatherAfterMoveSteps();
     preGameSetup();
     for (Board* cell : board) cell->init();
     currentPosition_ = node().position();
     currentSize_ = size;
     clearSelection();
+}
+
+void GameManager::gatherAfterMoveSteps() {
+    afterMoveSteps_.clear();
+    for (PieceDefinition* kind : pieceTypes) {
+        if (AfterMoveStep* step = kind->afterMoveStep()) afterMoveSteps_.push_back(step);
+    }
+    for (PanelDefinition* kind : panelTypes) {
+        if (AfterMoveStep* step = kind->afterMoveStep()) afterMoveSteps_.push_back(step);
+    }
+    std::ranges::stable_sort(afterMoveSteps_, {}, &AfterMoveStep::afterMovePlace);
 }
 
 void GameManager::preGameSetup() {
@@ -157,16 +168,16 @@ Routine GameManager::WCPieceAndPanelAction() {
     if (hasRunningEffects() || gameState() == GameState::GameOver) co_return;
     turn_.beginAfterMove();
 
-    if (hasConveyRow) {
-        co_await seconds(kConveyorPauseSeconds);
-        co_await rules->ConveyorPanelMove();
+    // Copied: a step may take longer than a frame, and the board's kinds do not change during a level.
+    const std::vector<AfterMoveStep*> steps = afterMoveSteps_;
+    for (AfterMoveStep* step : steps) {
+        if (!step->actsOnThisBoard()) continue;
+        if (step->isAwaited()) {
+            co_await step->afterMove();
+        } else {
+            start(step->afterMove());
+        }
     }
-    start(rules->SpawChocolate());
-    start(rules->changePopStatus());
-    co_await rules->FlipSlateStatus();
-    start(rules->RaomdMonsterMove());
-    start(rules->FlowerGroupUp());
-    co_await rules->ChangeCrystalBall();
     if (rules->bearStrikesBack()) gum->countdonwAttack();
 
     unsettle();

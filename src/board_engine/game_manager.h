@@ -214,6 +214,7 @@ private:
     int sideWallLayers() const { return isHexagon() ? 2 : 1; }
     size_t wallIndex(int layer, int x, int y) const;
     void preGameSetup();
+    void gatherAfterMoveSteps();
     Routine boardCheckLooper();
     void matchTick();
     void reopenInput();
@@ -260,6 +261,7 @@ private:
     };
 
     Turn turn_;
+    std::vector<AfterMoveStep*> afterMoveSteps_;  ///< The kinds' steps after a move, by their place.
     Settle settle_;
     std::deque<Board> cells_;
     std::vector<SubBoardPanel> walls_;

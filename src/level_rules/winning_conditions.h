@@ -16,6 +16,9 @@ class GameManager;
 class LevelScreen;
 struct GoalSlot;
 
+/// A cell whose piece changed where it stands is scanned for lines again.
+void lookForLines(Board& cell);
+
 class WinningConditions final : public Component,
                                 public LevelRules,
                                 public LevelTarget,
@@ -78,22 +81,21 @@ public:
     void SnowMonsterApplaud(int id);
     void SnowMonsterFreedom(int id);
 
+    // The mechanics of the cells that act after a move, each started by its kind's step.
     // ---- conveyor.cpp
-    Routine ConveyorPanelMove() override;
+    Routine ConveyorPanelMove();
 
     // ---- spreading.cpp: what takes over free cells.
-    Routine SpawChocolate() override;
-    Routine RaomdMonsterMove() override;
-    Routine FlowerGroupUp() override;
+    Routine SpawChocolate();
+    Routine RaomdMonsterMove();
+    Routine FlowerGroupUp();
     /// A free cell: nothing but plain layers and a plain piece.
     bool canSpawPanel(Cell cell) const;
     /// Its row in column `x`, and at least 1, the row of the pots.
     int highestFlower(int x) const;
 
     // ---- turning.cpp: what changes where it stands.
-    Routine changePopStatus() override;
-    Routine FlipSlateStatus() override;
-    Routine ChangeCrystalBall() override;
+    Routine FlipSlateStatus();
     bool isFaceDown(const BoardPanel& panel) const override;
     /// A snow monster's paw prints land on a settled board.
     bool holdsInput() const override { return releasesClearing_ > 0; }
@@ -188,7 +190,6 @@ private:
 
     void InitFlipState();
     Routine FlipSlateFlip(size_t flipTag, bool flipDir);
-    void recolour(GamePiece& ball) const;
 
     RoutineHandle timer_;
     RoutineHandle checks_;

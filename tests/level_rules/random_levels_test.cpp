@@ -48,8 +48,8 @@ class ListWatch final : public Component {
         checkedMove_ = gm().moves;
         checkList("treasureList", wc().treasureList, {PieceKind::Treasure});
         checkList("upMonsterList", wc().upMonsterList, {PieceKind::MoveUpMonster});
-        checkList("PopList", wc().PopList, {PieceKind::PopOff, PieceKind::PopOn});
-        checkList("CrystalBallList", wc().CrystalBallList, {PieceKind::CrystalBall});
+        checkList("pop pieces", popPieces(), {PieceKind::PopOff, PieceKind::PopOn});
+        checkList("crystal balls", crystalBalls(), {PieceKind::CrystalBall});
         checkList("randomMosnsterList", wc().randomMosnsterList, PanelKind::RandomMonster);
         checkList("chocolatePanelList", wc().chocolatePanelList, PanelKind::Chocolate);
         checkList("octopusList", wc().octopusList, PanelKind::Octopus);

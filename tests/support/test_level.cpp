@@ -6,6 +6,8 @@
 
 #include "board_engine/board_check.h"
 #include "board_engine/turn.h"
+#include "kinds/pieces/crystal_ball_piece.h"
+#include "kinds/pieces/pop_pieces.h"
 #include "playtest/bot/bot.h"
 
 namespace crumb {
@@ -109,6 +111,14 @@ void drawRow(LevelFile& level, int y, const Row& row) {
 }
 
 }  // namespace
+
+const PieceList& popPieces() {
+    return static_cast<PopPieceOff&>(gm().pieceKind(PieceKind::PopOff)).pieces;
+}
+
+const PieceList& crystalBalls() {
+    return static_cast<CrystalBallPiece&>(gm().pieceKind(PieceKind::CrystalBall)).balls;
+}
 
 LevelFile drawLevel(std::string_view drawing, const TestLevelOptions& options) {
     const std::vector<Row> rows = splitRows(drawing);

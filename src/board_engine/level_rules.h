@@ -3,7 +3,6 @@
 
 #include <vector>
 
-#include "platform/motion/routine.h"
 
 namespace crumb {
 

@@ -139,8 +139,9 @@ void Turn::hold(InputHold hold) {
         switch (hold) {
             case InputHold::Booster: return phase() == TurnPhase::Input;
             case InputHold::ContinueOffer: return stage_ == GameState::GameFinalizing;
-            case InputHold::Pause:
-            case InputHold::Tutorial: return stage_ != GameState::GameOver;
+            case InputHold::Pause: return stage_ != GameState::GameOver;
+            // A lesson's tick may come after the verdict; it only keeps the move search off.
+            case InputHold::Tutorial: return true;
             default: return inPlay();
         }
     }();

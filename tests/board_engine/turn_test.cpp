@@ -91,7 +91,7 @@ const std::vector<Event> kEvents{
      {kFault, Input, kFault, kFault, kFault, kFault, kFault}},
     {"a tutorial step",
      [](Turn& turn) { turn.hold(InputHold::Tutorial); },
-     {Waiting, Input, Resolving, AfterMove, Settling, Ending, kFault}},
+     {Waiting, Input, Resolving, AfterMove, Settling, Ending, Over}},
     {"a pause, or minimising",
      [](Turn& turn) { turn.hold(InputHold::Pause); },
      {Waiting, Input, Resolving, AfterMove, Settling, Ending, kFault}},

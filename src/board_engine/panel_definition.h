@@ -1,6 +1,7 @@
 // The contracts of cell kinds and wall kinds. One object serves every layer or wall of its kind.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "board_engine/after_move.h"
@@ -62,6 +63,8 @@ public:
     virtual void playAudioVisuals(BoardPanel& /*bp*/) {}
     /// What the kind does after every move, if anything.
     virtual AfterMoveStep* afterMoveStep() { return nullptr; }
+    /// A kind that lists its layers shows each list, so that whatever carries cells elsewhere can follow them.
+    virtual void forEachLayerList(const std::function<void(std::vector<BoardPanel*>&)>& /*visit*/) {}
 
     const PanelKind kind;
     bool isInFront = false;                ///< Drawn over the piece instead of under it.

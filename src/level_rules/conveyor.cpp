@@ -126,18 +126,19 @@ void arrive(const std::vector<Ride>& rides) {
 }
 
 /// Pieces keep their identity on a conveyor, but a listed layer is now found on another cell.
-void followLayers(BoardLists& lists, const std::vector<Ride>& rides) {
+void followLayers(GameManager& gm, BoardLists& lists, const std::vector<Ride>& rides) {
     const auto follow = [&](PanelList& list) {
         for (BoardPanel*& panel : list) {
             const auto ride = std::ranges::find(rides, &panel->master(), &Ride::from);
             if (ride != rides.end()) panel = &ride->to->panel;
         }
     };
-    for (PanelList* list : {&lists.shadeList, &lists.ColorJellyList, &lists.bossPanelList, &lists.chocolatePanelList,
-                            &lists.octopusList, &lists.flowerpotList, &lists.flowerList, &lists.randomMosnsterList,
-                            &lists.FlipSlatePanelList, &lists.SnowPanelList}) {
+    for (PanelList* list :
+         {&lists.shadeList, &lists.ColorJellyList, &lists.bossPanelList, &lists.chocolatePanelList, &lists.octopusList,
+          &lists.flowerpotList, &lists.flowerList, &lists.FlipSlatePanelList, &lists.SnowPanelList}) {
         follow(*list);
     }
+    for (PanelDefinition* kind : gm.panelTypes) kind->forEachLayerList(follow);
     std::ranges::for_each(lists.octopusChocoList, follow);
     std::ranges::for_each(lists.snowNoActiveList, follow);
 }
@@ -160,7 +161,7 @@ Routine WinningConditions::ConveyorPanelMove() {
     co_await seconds(kLandSeconds);
     land(rides);
     co_await seconds(kExchangeSeconds - kLandSeconds);
-    followLayers(*this, rides);
+    followLayers(*gm, *this, rides);
     arrive(rides);
     conveying_ = false;
     co_await seconds(kAftermathSeconds);

@@ -62,9 +62,6 @@ struct BoardLists {
     PanelList flowerList;
     PanelList destroyFlower;  ///< Cut since the last growth; their columns rest once.
 
-    PanelList randomMosnsterList;
-    std::vector<int> randomMonsterMove;  ///< The moves that each monster still rests.
-
     // One entry a slate in each.
     PanelList FlipSlatePanelList;
     std::vector<Ref<Animator>> FlipSlatePanelAnim;

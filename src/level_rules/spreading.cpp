@@ -1,4 +1,4 @@
-// What takes over free cells after a move: chocolate, roaming monsters and flowers.
+// What takes over free cells after a move: chocolate and flowers.
 #include <algorithm>
 #include <numeric>
 
@@ -10,16 +10,10 @@
 namespace crumb {
 namespace {
 
-constexpr float kMonsterStepSeconds = 1.5F;
 constexpr float kSwellInSeconds = 0.35F;
 constexpr Vec3 kSwellsFrom{0.4F, 0.4F, 1};
 /// A column without flowers of its own grows as if it had one in this row.
 constexpr int kLowestFlowerRow = 1;
-
-/// Nothing spreads or steps into the first column or the bottom row, which are the filler's.
-bool isReachable(const Board* target) {
-    return target && target->arrayRef.x != 0 && target->arrayRef.y != 0;
-}
 
 /// Shows the player which cell has just been taken.
 void swellIn(const BoardPanel& panel) {
@@ -46,6 +40,10 @@ Cell cellOf(const BoardPanel* panel) {
 }
 
 }  // namespace
+
+bool isReachable(const Board* target) {
+    return target && target->arrayRef.x != 0 && target->arrayRef.y != 0;
+}
 
 bool WinningConditions::canSpawPanel(Cell cell) const {
     const Board* board = gm->findBoard(cell);
@@ -105,42 +103,6 @@ bool WinningConditions::spreadFromOctopus(size_t octopus) {
     Node* figure = body.is(PanelKind::Octopus) ? body.frontPanel() : nullptr;
     if (auto* animator = figure ? figure->getInChildren<Animator>() : nullptr) animator->setTrigger("Shifa");
     return true;
-}
-
-Routine WinningConditions::RaomdMonsterMove() {
-    co_await nextFrame();
-    // A monster that steps aside leaves the list and joins it again at its end.
-    for (BoardPanel* monster : PanelList{randomMosnsterList}) {
-        if (monster->is(PanelKind::RandomMonster)) moveMonster(*monster);
-    }
-}
-
-void WinningConditions::moveMonster(BoardPanel& monster) {
-    int& rest = randomMonsterMove[std::ranges::find(randomMosnsterList, &monster) - randomMosnsterList.begin()];
-    if (rest > 0) {
-        --rest;
-        return;
-    }
-    if (monster.durability() == kMonsterHurt) monster.setStrength(kMonsterUnhurt);
-    const std::vector<Board*> free = freeNeighbours(monster);
-    Board* target = free.empty() ? nullptr : playRandom().pick(free);
-    if (isReachable(target)) RandomMonsterMove0(*target, monster.master());
-}
-
-void WinningConditions::RandomMonsterMove0(Board& target, Board& board) {
-    target.panel.addType(&gm->panelKind(PanelKind::RandomMonster), board.panel.durability());
-    board.panel.setType(gm->panelKind(PanelKind::Basic), 0, 0);
-    // What the monster stood on is the top again, and as strong again as it was: the monster leaves its mark.
-    const PanelInfo stoodOn = board.panel.pi.front();
-    board.panel.addType(stoodOn.pnd, stoodOn.durability);
-
-    sounds().randomMonster_move.play();
-    if (Node* figure = target.panel.frontPanel()) {
-        const Vec3 end = figure->position();
-        figure->setPosition({Vec2{board.position}, end.z});
-        moveTo(*figure, end, kMonsterStepSeconds).ease(Ease::InOutElastic);
-    }
-    gm->unsettle();
 }
 
 Routine WinningConditions::FlowerGroupUp() {

@@ -18,6 +18,8 @@ struct GoalSlot;
 
 /// A cell whose piece changed where it stands is scanned for lines again.
 void lookForLines(Board& cell);
+/// Nothing spreads or steps into the first column or the bottom row, which are the filler's.
+bool isReachable(const Board* target);
 
 class WinningConditions final : public Component,
                                 public LevelRules,
@@ -87,10 +89,11 @@ public:
 
     // ---- spreading.cpp: what takes over free cells.
     Routine SpawChocolate();
-    Routine RaomdMonsterMove();
     Routine FlowerGroupUp();
     /// A free cell: nothing but plain layers and a plain piece.
     bool canSpawPanel(Cell cell) const;
+    /// The free cells above, right of, below and left of a layer's cell.
+    std::vector<Board*> freeNeighbours(const BoardPanel& panel) const;
     /// Its row in column `x`, and at least 1, the row of the pots.
     int highestFlower(int x) const;
 
@@ -180,11 +183,8 @@ private:
 
     void CreateConveyBoard();
 
-    std::vector<Board*> freeNeighbours(const BoardPanel& panel) const;
     Board* CheckNewChocolateBoard(PanelList& tempList) const;
     bool spreadFromOctopus(size_t octopus);
-    void moveMonster(BoardPanel& monster);
-    void RandomMonsterMove0(Board& target, Board& board);
     void sproutFlowers();
     void growColumn(int x);
 

@@ -50,7 +50,7 @@ class ListWatch final : public Component {
         checkList("upMonsterList", wc().upMonsterList, {PieceKind::MoveUpMonster});
         checkList("pop pieces", popPieces(), {PieceKind::PopOff, PieceKind::PopOn});
         checkList("crystal balls", crystalBalls(), {PieceKind::CrystalBall});
-        checkList("randomMosnsterList", wc().randomMosnsterList, PanelKind::RandomMonster);
+        checkList("roaming monsters", roamingMonsters(), PanelKind::RandomMonster);
         checkList("chocolatePanelList", wc().chocolatePanelList, PanelKind::Chocolate);
         checkList("octopusList", wc().octopusList, PanelKind::Octopus);
         checkList("flowerList", wc().flowerList, PanelKind::Flower);

@@ -6,6 +6,7 @@
 
 #include "board_engine/board_check.h"
 #include "board_engine/turn.h"
+#include "kinds/panels/random_monster_panel.h"
 #include "kinds/pieces/crystal_ball_piece.h"
 #include "kinds/pieces/pop_pieces.h"
 #include "playtest/bot/bot.h"
@@ -118,6 +119,10 @@ const PieceList& popPieces() {
 
 const PieceList& crystalBalls() {
     return static_cast<CrystalBallPiece&>(gm().pieceKind(PieceKind::CrystalBall)).balls;
+}
+
+const std::vector<BoardPanel*>& roamingMonsters() {
+    return static_cast<RandomMonsterPanel&>(gm().panelKind(PanelKind::RandomMonster)).monsters;
 }
 
 LevelFile drawLevel(std::string_view drawing, const TestLevelOptions& options) {

@@ -48,6 +48,8 @@ struct TestLevelOptions {
 /// The pieces that their kinds keep for their steps after a move, in the running level.
 const PieceList& popPieces();
 const PieceList& crystalBalls();
+/// The same for the layers of the roaming monsters.
+const std::vector<BoardPanel*>& roamingMonsters();
 
 /// The level that a drawing describes, with the options' lid, colours and `edit`.
 LevelFile drawLevel(std::string_view drawing, const TestLevelOptions& options = {});

@@ -1,5 +1,6 @@
 #include "scenes/kit/popup.h"
 
+#include "platform/core/game_time.h"
 #include "platform/motion/tween.h"
 #include "scenes/kit/buttons.h"
 #include "scenes/kit/pictures.h"
@@ -27,10 +28,26 @@ Node& shield(Node& parent, std::string name) {
     return node;
 }
 
+namespace {
+
+/// The shade of the last dimmer that went away, and when.
+struct LastDimmer {
+    long frame = -2;
+    float alpha = 0;
+};
+
+}  // namespace
+
 void FadeIn::onEnable() {
     constexpr float kFadeSeconds = 0.2F;
-    node().alpha = 0;
-    fadeTo(node(), 1, kFadeSeconds).ease(Ease::OutQuad).realTime();
+    const LastDimmer& last = processWide<LastDimmer>();
+    const long sinceLast = gameTime().frameCount - last.frame;
+    node().alpha = sinceLast >= 0 && sinceLast <= 1 ? last.alpha : 0;
+    if (node().alpha < 1) fadeTo(node(), 1, kFadeSeconds * (1 - node().alpha)).ease(Ease::OutQuad).realTime();
+}
+
+void FadeIn::onDisable() {
+    processWide<LastDimmer>() = {gameTime().frameCount, node().alpha};
 }
 
 void PopIn::onEnable() {

@@ -31,10 +31,13 @@ Popup popup(Node& parent, std::string name, std::string title, Vec2 size, int or
 /// Dims the screen and swallows its touches. `parent` stands on the middle of the screen.
 Node& shield(Node& parent, std::string name = "shield");
 
-/// Makes its node fade in whenever it is shown, paused or not: a shield that dims the game's end, say.
+/// Makes its node fade in whenever it is shown, paused or not: a shield that dims the game's end, say. One
+/// shown in the frame that another was hidden in, or the next, goes on from that one's shade: an offer that gives
+/// way to a verdict keeps the screen dimmed throughout.
 class FadeIn final : public Component {
 protected:
     void onEnable() override;
+    void onDisable() override;
 };
 
 /// Makes its node spring up to its size whenever it is shown, paused or not.

@@ -50,6 +50,11 @@ void FadeIn::onDisable() {
     processWide<LastDimmer>() = {gameTime().frameCount, node().alpha};
 }
 
+void Covers::showBelow(bool shown) {
+    if (!below_) return;
+    for (const char* part : {"shield", "dialog"}) below_->child(part).alpha = shown ? 1 : 0;
+}
+
 void PopIn::onEnable() {
     node().localScale = restScale_ * startScale_;
     scaleTo(node(), restScale_, 0.28F).ease(Ease::OutBack).realTime();

@@ -40,6 +40,22 @@ protected:
     void onDisable() override;
 };
 
+/// On a popup that opens over another: while it shows, the one beneath it is hidden, its shade too, so that no edge
+/// of it peeks out and the screen is dimmed once.
+class Covers final : public Component {
+public:
+    explicit Covers(Node& below) : below_(below) {}
+
+protected:
+    void onEnable() override { showBelow(false); }
+    void onDisable() override { showBelow(true); }
+
+private:
+    void showBelow(bool shown);
+
+    Ref<Node> below_;
+};
+
 /// Makes its node spring up to its size whenever it is shown, paused or not.
 class PopIn final : public Component {
 public:

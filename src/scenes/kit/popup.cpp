@@ -2,6 +2,7 @@
 
 #include "platform/core/game_time.h"
 #include "platform/motion/tween.h"
+#include "platform/scene/world.h"
 #include "scenes/kit/buttons.h"
 #include "scenes/kit/pictures.h"
 
@@ -34,6 +35,7 @@ namespace {
 struct LastDimmer {
     long frame = -2;
     float alpha = 0;
+    Ref<Node> scene;  ///< Absent once that scene has gone: a new scene starts undimmed.
 };
 
 }  // namespace
@@ -42,12 +44,13 @@ void FadeIn::onEnable() {
     constexpr float kFadeSeconds = 0.2F;
     const LastDimmer& last = processWide<LastDimmer>();
     const long sinceLast = gameTime().frameCount - last.frame;
-    node().alpha = sinceLast >= 0 && sinceLast <= 1 ? last.alpha : 0;
+    const bool follows = sinceLast >= 0 && sinceLast <= 1 && last.scene && last.scene.get() == &world().scene();
+    node().alpha = follows ? last.alpha : 0;
     if (node().alpha < 1) fadeTo(node(), 1, kFadeSeconds * (1 - node().alpha)).ease(Ease::OutQuad).realTime();
 }
 
 void FadeIn::onDisable() {
-    processWide<LastDimmer>() = {gameTime().frameCount, node().alpha};
+    processWide<LastDimmer>() = {gameTime().frameCount, node().alpha, world().scene()};
 }
 
 void Covers::showBelow(bool shown) {

@@ -54,7 +54,8 @@ void FadeIn::onDisable() {
 }
 
 void Covers::showBelow(bool shown) {
-    if (!below_) return;
+    if (!below_ || (!shown && !below_->active()) || (shown && !hidden_)) return;
+    hidden_ = !shown;
     for (const char* part : {"shield", "dialog"}) below_->child(part).alpha = shown ? 1 : 0;
 }
 

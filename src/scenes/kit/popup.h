@@ -41,7 +41,7 @@ protected:
 };
 
 /// On a popup that opens over another: while it shows, the one beneath it is hidden, its shade too, so that no edge
-/// of it peeks out and the screen is dimmed once.
+/// of it peeks out and the screen is dimmed once. One that is not open when this shows is left alone.
 class Covers final : public Component {
 public:
     explicit Covers(Node& below) : below_(below) {}
@@ -54,6 +54,7 @@ private:
     void showBelow(bool shown);
 
     Ref<Node> below_;
+    bool hidden_ = false;
 };
 
 /// Makes its node spring up to its size whenever it is shown, paused or not.

@@ -88,6 +88,8 @@ PanelLucky& addLuckySpin(const RewardScene& scene) {
     addSpinButton(dialog, panel, spin);
     popup.closeButton(handler("CLoseLayer", panel, &PanelLucky::CLoseLayer));
     addPrizeCard(popup.root, spin);
+    // A paid spin short of coins opens the shop's coin packs over the wheel.
+    scene.shop.node().add<kit::Covers>(popup.root);
     spin.coinsWon = [&ui = scene.map.ui, &spin, &panel](int coins) {
         // Once the card has sprung up, not from under it.
         constexpr float kCardSeconds = 0.5F;

@@ -97,6 +97,25 @@ TEST_F(Boosters, TheShuffleFiresOnTouch) {
     EXPECT_EQ(stock(kRefreshTag), 0);
 }
 
+TEST_F(Boosters, ATapAloneSaysToDragAndADragDoesNot) {
+    game.open(ScreenLevel::hopeless());
+    game.script("tap property_one");
+    EXPECT_TRUE(game.shown("dragHint"));
+    EXPECT_EQ(stock(kOneCellTag), 1);
+    game.wait(2.1F);
+    EXPECT_FALSE(game.shown("dragHint"));
+    game.tap("property_one");
+    game.wait(1);
+    game.tap("property_one");
+    game.wait(1.5F);
+    EXPECT_TRUE(game.shown("dragHint")) << "a second tap keeps it up for as long again";
+
+    game.wait(1);
+    use(kAreaTag, {3, 3});
+    EXPECT_FALSE(game.shown("dragHint"));
+    EXPECT_EQ(stock(kAreaTag), 0);
+}
+
 TEST_F(Boosters, NoneIsSpentWhileThePiecesAreInTheJar) {
     game.open(ScreenLevel::hopeless());
     gm().hold(InputHold::Reshuffle);

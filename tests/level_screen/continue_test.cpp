@@ -35,6 +35,25 @@ TEST(Continue, ItsDimmerFadesIn) {
     game.expectDimsGradually("buyMorePanel");
 }
 
+TEST(Continue, OneDimmerStaysFromTheOfferThroughTheLosePanelHoweverItIsDeclined) {
+    for (const char* decline :
+         {"tap buyMoreCanel", "tap buyMoreConfirm\ntap OfferVideo\ntap CancelVisitVideoAddMoves"}) {
+        SCOPED_TRACE(decline);
+        ScreenLevel game;
+        settings().ads = "local";
+        game.play(ScreenLevel::hopeless());
+        game.until("buyMorePanel");
+        game.wait(0.3F);
+        game.script(decline);
+        for (int frame = 0; frame < 12; ++frame) {
+            const Node* lost = game.shown("GameLosePanel");
+            ASSERT_NE(lost, nullptr) << "frame " << frame;
+            EXPECT_EQ(lost->child("shield").alpha, 1) << "frame " << frame;
+            game.step();
+        }
+    }
+}
+
 // Above the frame it covered the star bar, which stays in view behind the dimmer.
 TEST(Continue, ThePurseStandsInTheOffersFrame) {
     ScreenLevel game;

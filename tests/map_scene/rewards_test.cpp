@@ -34,7 +34,18 @@ TEST(LuckyWheel, EachPrizeHasFortyFiveOfTheStops) {
     std::map<int, int> stops;
     for (int jump = -180; jump < 180; ++jump) ++stops[GetRandomArenge(SpinningArrow{jump}.restingAngle())];
     for (int prize = 1; prize <= 8; ++prize) EXPECT_EQ(stops[prize], 45) << prize;
-    for (const auto& [angle, prize] : {std::pair{0, 1}, {44, 1}, {45, 8}, {90, 7}, {179, 6}, {359, 2}, {-1, 2}}) {
+    // Each range holds its lower bound: -45 is the 3x3 booster's, and -46 the thousand coins'.
+    for (const auto& [angle, prize] : {std::pair{0, 1},
+                                       {44, 1},
+                                       {45, 8},
+                                       {90, 7},
+                                       {179, 6},
+                                       {359, 2},
+                                       {-1, 2},
+                                       {-45, 2},
+                                       {-46, 3},
+                                       {-90, 3},
+                                       {-180, 5}}) {
         EXPECT_EQ(GetRandomArenge(static_cast<float>(angle)), prize) << angle;
     }
 }

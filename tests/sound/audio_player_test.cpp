@@ -112,7 +112,7 @@ bool showsOnly(const PlayedGame& game, std::string_view shown, std::string_view 
     return game.shown(std::string{shown}) && game.shown(std::string{hidden}) == nullptr;
 }
 
-TEST(SoundButtons, SwitchThisLevelOnlyAndSayWhatEveryWayOfPausingLeft) {
+TEST(SoundButtons, SwitchThisLevelOnlyAndAgreeWithThePausePanel) {
     const struct {
         const char* pause;
         std::function<void(ScreenLevel&)> pausing;
@@ -147,7 +147,9 @@ TEST(SoundButtons, SwitchThisLevelOnlyAndSayWhatEveryWayOfPausingLeft) {
         game.script("tap Music Button off");
 
         pausing(game);
-        EXPECT_TRUE(showsOnly(game, "Music Button off", "Music Button on"));
+        // Like the pause panel's switch, it says what the music will do once play goes on.
+        EXPECT_TRUE(showsOnly(game, "Music Button on", "Music Button off"));
+
         game.script(resume);
         EXPECT_TRUE(audio.bgmPlayer->isPlaying());
         EXPECT_TRUE(showsOnly(game, "Music Button on", "Music Button off"));
@@ -155,6 +157,22 @@ TEST(SoundButtons, SwitchThisLevelOnlyAndSayWhatEveryWayOfPausingLeft) {
         EXPECT_EQ(game.shown("FX Button on") != nullptr, effectsAfter);
         EXPECT_TRUE(playerData().SoundState() && playerData().MusicState());
     }
+}
+
+TEST(SoundButtons, FollowThePausePanelsMusicSwitch) {
+    ScreenLevel game;
+    game.open(ScreenLevel::hopeless(9));
+    game.wait(1.1F);
+    game.script("tap showPausePanel\ntap ToggleBGMOnClick");
+    EXPECT_TRUE(showsOnly(game, "Music Button off", "Music Button on"));
+    game.script("tap hidePausePanel");
+    EXPECT_TRUE(showsOnly(game, "Music Button off", "Music Button on"));
+    EXPECT_FALSE(sounds().bgmPlayer->isPlaying());
+    game.script("tap showPausePanel\ntap ToggleBGMOnClick");
+    EXPECT_TRUE(showsOnly(game, "Music Button on", "Music Button off"));
+    game.script("tap hidePausePanel");
+    EXPECT_TRUE(sounds().bgmPlayer->isPlaying());
+    EXPECT_TRUE(showsOnly(game, "Music Button on", "Music Button off"));
 }
 
 TEST(SoundButtons, WithTheSavedMusicOffTheMusicButtonSaysSoAndStartsIt) {

@@ -23,7 +23,7 @@ using Samples = std::vector<float>;
 Samples decode(const std::filesystem::path& file, std::string_view effects = "") {
     const std::string command = "sox '" + file.string() + "' -t f32 - remix 1 " + std::string{effects};
     const std::unique_ptr<FILE, int (*)(FILE*)> pipe{popen(command.c_str(), "r"), pclose};
-    Samples samples(120 * kRate);
+    Samples samples(200 * kRate);
     samples.resize(std::fread(samples.data(), sizeof(float), samples.size(), pipe.get()));
     return samples;
 }
@@ -71,7 +71,8 @@ void expectPromptSoftStart(const Samples& effect) {
     const auto loud = std::ranges::find_if(effect, [](float s) { return std::abs(s) > 0.01F; });
     EXPECT_LT(loud - effect.begin(), 3 * kRate / 1000) << "a late start";
     const float peak = std::ranges::max(effect, {}, [](float s) { return std::abs(s); });
-    const float first = std::ranges::max(std::span{effect}.first(kRate / 4000), {}, [](float s) { return std::abs(s); });
+    const float first =
+        std::ranges::max(std::span{effect}.first(kRate / 4000), {}, [](float s) { return std::abs(s); });
     EXPECT_LT(std::abs(first), 0.1F * std::abs(peak)) << "a hard edge";
 }
 
@@ -86,7 +87,7 @@ void expectSeamlessTune(const Samples& tune) {
     EXPECT_LT(std::abs(tune.back() - tune.front()), 0.02) << "a click where it repeats";
 }
 
-TEST(BakedSounds, NoneIsSilentClippedOrACopyEachKindIsEquallyLoudAndTheMusicLoops) {
+TEST(BakedSounds, NoneIsSilentClippedLateMuffledOrACopyEachKindIsEquallyLoudAndTheMusicLoops) {
     std::map<std::string, Samples> heard;
     std::map<std::string, float> effects;
     std::map<std::string, float> tunes;
@@ -113,6 +114,8 @@ TEST(BakedSounds, NoneIsSilentClippedOrACopyEachKindIsEquallyLoudAndTheMusicLoop
     std::vector<std::string> played = music::levelTunes();
     played.insert(played.end(), {music::kMenu, music::kMap, music::kSpin});
     for (const std::string& tune : played) EXPECT_TRUE(heard.contains(tune)) << tune;
+    // Heard for hours, so a level's tune goes on for two minutes before it comes round again.
+    for (const std::string& tune : music::levelTunes()) EXPECT_GE(heard[tune].size(), 120 * kRate) << tune;
 }
 
 }  // namespace

@@ -13,7 +13,9 @@
 #include <map>
 #include <thread>
 
+#include "platform/assets/asset_folder.h"
 #include "platform/audio/audio_source.h"
+#include "platform/audio/mix.h"
 #include "platform/audio/mixer.h"
 #include "support/test_level.h"
 
@@ -84,6 +86,16 @@ Heard measure(const std::filesystem::path& file, std::uintmax_t from) {
     return heard;
 }
 
+/// Frames from `from` to the first that is not silent.
+std::size_t firstSound(const std::filesystem::path& file, std::uintmax_t from) {
+    std::ifstream in{file, std::ios::binary};
+    in.seekg(static_cast<std::streamoff>(from));
+    std::size_t frames = 0;
+    std::int32_t frame = 0;
+    while (in.read(reinterpret_cast<char*>(&frame), 4) && frame == 0) ++frames;
+    return frames;
+}
+
 void play(const Sounds& sounds, benchmark::State& state, const std::string& name, const std::filesystem::path& file) {
     const auto from = std::filesystem::file_size(file);
     const auto start = std::chrono::steady_clock::now();
@@ -108,10 +120,14 @@ void cascadeThroughTheMixer(benchmark::State& state) {
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
     mixer().open();
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
     AudioSource tune;
     tune.setClip("music_level_1");
     tune.loop = true;
+    const auto beforeTune = std::filesystem::file_size(file);
     tune.play();
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    state.counters["tune_starts_after_ms"] = firstSound(file, beforeTune) * 1000.0 / kMixRate;
     for ([[maybe_unused]] auto run : state) {
         play(cascade, state, "cascade", file);
         play(crowded(cascade), state, "crowded", file);
@@ -120,6 +136,19 @@ void cascadeThroughTheMixer(benchmark::State& state) {
     std::filesystem::remove(file);
 }
 BENCHMARK(cascadeThroughTheMixer)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// A buffer of sound of a level at rest: its tune, decoding included, and no effect; or silence (range 0). The device
+/// asks for one every 46 ms.
+void bufferAtRest(benchmark::State& state) {
+    Mix mix;
+    if (state.range(0) != 0) mix.setTune(TuneStream::open(assetFolder() / "sound" / "music_level_1.ogg", true));
+    std::vector<std::int16_t> buffer(2 * 2048);
+    for ([[maybe_unused]] auto buffers : state) {
+        mix.render(std::span{buffer});
+        benchmark::DoNotOptimize(buffer.data());
+    }
+}
+BENCHMARK(bufferAtRest)->Arg(1)->Arg(0);
 
 }  // namespace
 }  // namespace crumb

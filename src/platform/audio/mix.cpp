@@ -42,33 +42,43 @@ std::size_t chooseVoice(std::span<const Voice> voices, const std::int16_t* clip)
 Limiter::Limiter() : delayed_(2 * kLookAhead), wanted_(kLookAhead + 1, 1.F), held_(kLookAhead, 1.F) {}
 
 void Limiter::process(std::span<float> frames) {
-    for (std::size_t i = 0; i + 1 < frames.size(); i += 2) {
-        const float peak = std::max(std::abs(frames[i]), std::abs(frames[i + 1]));
-        const float wanted = peak > kCeiling ? kCeiling / peak : 1;
-        wanted_[at_ % wanted_.size()] = wanted;
-        calm_ = wanted < 1 || release_ < 1 ? 0 : calm_ + 1;
-        if (calm_ > kLookAhead) {
-            // Every gain in the windows is 1, and the running sum starts afresh.
-            heldSum_ = kLookAhead;
-            gain_ = 1;
-        } else {
-            const float needed = std::ranges::min(wanted_);
-            release_ = needed <= release_ ? needed : release_ + (needed - release_) * kRelease;
-            if (needed == 1 && release_ > 1 - 1e-4) release_ = 1;
-            float& held = held_[at_ % held_.size()];
-            heldSum_ += release_ - held;
-            held = release_;
-            gain_ = static_cast<float>(heldSum_ / kLookAhead);
-        }
-        float* old = &delayed_[2 * (at_ % kLookAhead)];
-        const float left = frames[i];
-        const float right = frames[i + 1];
-        frames[i] = old[0] * gain_;
-        frames[i + 1] = old[1] * gain_;
-        old[0] = left;
-        old[1] = right;
-        ++at_;
+    // The sound delayed, and then what came in now; a frame is lowered `kLookAhead` frames after it is looked at.
+    joined_.assign(delayed_.begin(), delayed_.end());
+    joined_.insert(joined_.end(), frames.begin(), frames.end());
+    const float* ahead = joined_.data() + delayed_.size();
+    const float peak = std::ranges::max(frames, {}, [](float sample) { return std::abs(sample); });
+    if (calm_ > kLookAhead && std::abs(peak) <= kCeiling) {
+        // Every gain in the windows is 1 and stays so.
+        std::copy_n(joined_.begin(), frames.size(), frames.begin());
+    } else {
+        for (std::size_t i = 0; i + 1 < frames.size(); i += 2) lowerFrame(ahead + i, frames.data() + i);
     }
+    calm_ = std::min(calm_, kLookAhead + 1);
+    delayed_.assign(joined_.end() - static_cast<std::ptrdiff_t>(delayed_.size()), joined_.end());
+}
+
+void Limiter::lowerFrame(const float* ahead, float* out) {
+    const float peak = std::max(std::abs(ahead[0]), std::abs(ahead[1]));
+    const float wanted = peak > kCeiling ? kCeiling / peak : 1;
+    wanted_[at_ % wanted_.size()] = wanted;
+    calm_ = wanted < 1 || release_ < 1 ? 0 : calm_ + 1;
+    if (calm_ > kLookAhead) {
+        // The running sum starts afresh.
+        heldSum_ = kLookAhead;
+        gain_ = 1;
+    } else {
+        const float needed = std::ranges::min(wanted_);
+        release_ = needed <= release_ ? needed : release_ + (needed - release_) * kRelease;
+        if (needed == 1 && release_ > 1 - 1e-4) release_ = 1;
+        float& held = held_[at_ % held_.size()];
+        heldSum_ += release_ - held;
+        held = static_cast<float>(release_);
+        gain_ = static_cast<float>(heldSum_ / kLookAhead);
+    }
+    const float* delayed = ahead - 2 * kLookAhead;
+    out[0] = delayed[0] * gain_;
+    out[1] = delayed[1] * gain_;
+    ++at_;
 }
 
 struct TuneStream::Decoder {
@@ -166,7 +176,7 @@ void Mix::render(std::span<std::int16_t> out) {
     sum_.resize(out.size());
     render(std::span{sum_});
     std::ranges::transform(sum_, out.begin(), [](float sample) {
-        return static_cast<std::int16_t>(std::lrint(std::clamp(sample, -1.F, 1.F) * 32767));
+        return static_cast<std::int16_t>(std::clamp(sample, -1.F, 1.F) * 32767);
     });
 }
 

@@ -44,14 +44,17 @@ public:
     float gain() const { return gain_; }
 
 private:
+    void lowerFrame(const float* ahead, float* out);
+
     std::vector<float> delayed_;  ///< The last `kLookAhead` frames in, stereo.
+    std::vector<float> joined_;   ///< Those, and the frames of this call.
     std::vector<float> wanted_;   ///< The gain that each of the last `kLookAhead + 1` frames in needs.
     std::vector<float> held_;     ///< The last `kLookAhead` held gains, of which `gain_` is the mean.
     std::size_t at_ = 0;
     double release_ = 1;
     double heldSum_ = kLookAhead;
     float gain_ = 1;
-    int calm_ = 0;  ///< Frames in a row that needed no lowering.
+    int calm_ = 0;  ///< Frames in a row that needed no lowering, up to `kLookAhead + 1`.
 };
 
 /// A tune decoded a second at a time, for a decoder that wakes for each buffer of sound finds nothing of itself left in

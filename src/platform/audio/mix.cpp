@@ -81,29 +81,17 @@ void Limiter::lowerFrame(const float* ahead, float* out) {
     ++at_;
 }
 
-struct TuneStream::Decoder {
-    stb_vorbis* vorbis;
-};
-
 std::unique_ptr<TuneStream> TuneStream::open(const std::string& file, bool loop) {
     int error = 0;
-    stb_vorbis* vorbis = stb_vorbis_open_filename(file.c_str(), &error, nullptr);
-    if (vorbis == nullptr) return nullptr;
-    const stb_vorbis_info info = stb_vorbis_get_info(vorbis);
-    if (info.sample_rate != kMixRate || info.channels < 1 || info.channels > 2) {
-        stb_vorbis_close(vorbis);
-        return nullptr;
-    }
-    return std::unique_ptr<TuneStream>{new TuneStream{new Decoder{vorbis}, info.channels, loop}};
+    Decoder vorbis{stb_vorbis_open_filename(file.c_str(), &error, nullptr), &stb_vorbis_close};
+    if (!vorbis) return nullptr;
+    const stb_vorbis_info info = stb_vorbis_get_info(vorbis.get());
+    if (info.sample_rate != kMixRate || info.channels < 1 || info.channels > 2) return nullptr;
+    return std::unique_ptr<TuneStream>{new TuneStream{std::move(vorbis), info.channels, loop}};
 }
 
-TuneStream::TuneStream(Decoder* decoder, int channels, bool loop)
-    : decoder_(decoder), channels_(channels), loop_(loop) {}
-
-TuneStream::~TuneStream() {
-    stb_vorbis_close(decoder_->vorbis);
-    delete decoder_;
-}
+TuneStream::TuneStream(Decoder decoder, int channels, bool loop)
+    : decoder_(std::move(decoder)), channels_(channels), loop_(loop) {}
 
 void TuneStream::decodePiece() {
     piece_.resize(2 * kPieceFrames);
@@ -111,14 +99,14 @@ void TuneStream::decodePiece() {
     bool rewound = false;
     while (frames < kPieceFrames) {
         const int wanted = static_cast<int>((kPieceFrames - frames) * channels_);
-        const int got = stb_vorbis_get_samples_float_interleaved(decoder_->vorbis, channels_,
+        const int got = stb_vorbis_get_samples_float_interleaved(decoder_.get(), channels_,
                                                                  piece_.data() + frames * channels_, wanted);
         if (got > 0) {
             frames += static_cast<std::size_t>(got);
             rewound = false;
         } else if (loop_ && !rewound) {
             // The tune's last sample leads into its first.
-            stb_vorbis_seek_start(decoder_->vorbis);
+            stb_vorbis_seek_start(decoder_.get());
             rewound = true;
         } else {
             break;

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+struct stb_vorbis;
+
 namespace crumb {
 
 inline constexpr int kMixRate = 44100;
@@ -57,28 +59,25 @@ private:
     int calm_ = 0;  ///< Frames in a row that needed no lowering, up to `kLookAhead + 1`.
 };
 
-/// A tune decoded a second at a time, for a decoder that wakes for each buffer of sound finds nothing of itself left in
-/// the caches, and it costs three times as much.
+/// A tune decoded a second at a time: a decoder woken for each buffer of sound finds little of itself left in the
+/// caches.
 class TuneStream {
 public:
     static constexpr int kPieceFrames = kMixRate;
 
     /// Null when the file cannot be read as a tune at `kMixRate`.
     static std::unique_ptr<TuneStream> open(const std::string& file, bool loop);
-    ~TuneStream();
-    TuneStream(const TuneStream&) = delete;
-    TuneStream& operator=(const TuneStream&) = delete;
 
     /// Adds the tune at `gain` onto interleaved stereo; past its end (when it does not loop) nothing.
     void addTo(std::span<float> frames, float gain);
     bool ended() const { return ended_; }
 
 private:
-    struct Decoder;
-    TuneStream(Decoder* decoder, int channels, bool loop);
+    using Decoder = std::unique_ptr<stb_vorbis, void (*)(stb_vorbis*)>;
+    TuneStream(Decoder decoder, int channels, bool loop);
     void decodePiece();
 
-    Decoder* decoder_;
+    Decoder decoder_;
     int channels_;
     bool loop_;
     bool ended_ = false;

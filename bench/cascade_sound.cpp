@@ -1,10 +1,11 @@
-// What a player hears of a cascade: a colour bomb swapped with a row piece on a board of jelly under the level's tune.
-// The headless game notes its effects frame by frame; they are played again, in real time, through the game's mixer
-// onto SDL's disk driver, which writes the mix to a file as the sound device would have received it. The second case
-// plays each kind of effect of the cascade as often as the entries' cooldowns allow, from its first sound to its last.
-// Run it after ./test; KEEP_MIX=FILE keeps the mix, as signed 16-bit stereo at 44.1 kHz.
+// What a player hears of a cascade: a colour bomb swapped with a row piece over two rows of jelly, under the level's
+// tune. The headless game notes its effects frame by frame; they are played again, in real time, through the game's
+// mixer onto SDL's disk driver, which writes the mix to a file as the sound device would have received it. The second
+// case plays each kind of effect of the cascade as often as the entries' cooldowns allow, from its first sound to its
+// last. Run it after ./test; KEEP_MIX=FILE keeps the mix, as signed 16-bit stereo at 44.1 kHz.
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cmath>

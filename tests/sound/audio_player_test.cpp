@@ -1,5 +1,7 @@
 #include "sound/audio_player.h"
 
+#include <set>
+
 #include "level_rules/level_file.h"
 #include "level_screen/screen_level.h"
 #include "platform/scene/camera.h"
@@ -53,6 +55,18 @@ TEST_F(Sound, AnEntryRestsForATenthOfAGameSecond) {
     game.wait(0.1F);
     sounds.bombSoundFx.play();
     EXPECT_THAT(Audio::played(), ElementsAre("bombSoundFx", "pet_11", "bombSoundFx"));
+}
+
+TEST_F(Sound, TheDropIsPlayedInTakesThatShareOneRest) {
+    AudioPlayer& sounds = open();
+    for (int i = 0; i < 30; ++i) {
+        sounds.DropSoundFx.play();
+        sounds.DropSoundFx.play();
+        game.wait(0.11F);
+    }
+    const std::set<std::string> takes{Audio::played().begin(), Audio::played().end()};
+    EXPECT_EQ(Audio::played().size(), 30);
+    EXPECT_THAT(takes, ElementsAre("DropSoundFx", "DropSoundFx_2", "DropSoundFx_3"));
 }
 
 TEST_F(Sound, EitherSwitchSilencesAtOnceAndStartsNoRest) {

@@ -37,7 +37,8 @@ void addScenes(World& world) {
 void setUpGame(const App& app) {
     addScenes(world());
     startServices();
-    if (app.damagedSave()) showSaveNotice(app.damagedSave()->filename());
+    if (app.damagedSave()) showSaveNotice(*app.damagedSave());
+    addUnsavedNotice(world().lasting());
 }
 
 void openScene(std::string_view name) {

@@ -1,3 +1,4 @@
+#include <optional>
 #include <random>
 
 #include "platform/app/desktop.h"
@@ -12,12 +13,23 @@ using namespace crumb;
 
 void play(const std::filesystem::path& dataFolder, std::uint64_t seed) {
     logToStandardError();
-    const App app{dataFolder, seed};
-    Desktop desktop{"Crumbtrail", "app/icon"};
-    logToFile(dataFolder / DataFolder::kLogFile);
-    setUpGame(app);
-    openScene(settings().firstScene);
-    desktop.run();
+    std::optional<App> app;
+    std::optional<Desktop> desktop;
+    try {
+        app.emplace(dataFolder, seed, checkShippedFiles);
+        logToFile(dataFolder / DataFolder::kLogFile);
+        setUpGame(*app);
+        const std::string first = firstScene();
+        desktop.emplace("Crumbtrail", "app/icon");
+        openScene(first);
+    } catch (const std::exception& refusal) {
+        // Standard error gets it too, from the caller, but a game started from the desktop has nobody reading that.
+        desktop.reset();
+        logRefusalToFile(dataFolder / DataFolder::kLogFile, refusal.what());
+        showRefusal("Crumbtrail cannot start", refusal.what());
+        throw;
+    }
+    desktop->run();
 }
 
 }  // namespace

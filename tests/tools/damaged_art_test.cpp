@@ -107,6 +107,12 @@ TEST(Crumbtrail, AMissingOrDamagedShippedFileIsRefusedByNameBeforeTheSaveIsTouch
         EXPECT_EQ(first.exitStatus(), 1);
         EXPECT_THAT(first.errors(), HasSubstr(naming));
         EXPECT_FALSE(fs::exists(data.path() / "save.db")) << "not even made";
+
+        Process game{{"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", build.game(), "--data-dir", data.path()}};
+        EXPECT_EQ(game.exitStatus(), 1);
+        EXPECT_THAT(game.errors(), testing::StartsWith("crumbtrail: " + naming));
+        EXPECT_EQ(std::ranges::count(game.errors(), '\n'), 1) << game.errors();
+        EXPECT_THAT(readFile(data.path() / "crumbtrail.log").value_or(""), HasSubstr(naming));
     }
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string_view>
 
 namespace crumb {
 
@@ -10,5 +11,8 @@ void logToFile(const std::filesystem::path& file);
 
 /// Leaves standard output to a tool's results.
 void logToStandardError();
+
+/// Adds the reason to the file alone, when it can be opened.
+void logRefusalToFile(const std::filesystem::path& file, std::string_view reason);
 
 }  // namespace crumb

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <optional>
 #include <random>
 
@@ -11,6 +13,19 @@
 namespace {
 using namespace crumb;
 
+/// Standard error gets the reason too, from the caller, but a game started from the desktop has nobody reading that.
+[[noreturn]] void tellAndRethrow(const std::filesystem::path& dataFolder, std::optional<Desktop>& desktop,
+                                 const char* title, const char* logged) {
+    desktop.reset();
+    try {
+        throw;
+    } catch (const std::exception& error) {
+        logToFileAlone(dataFolder / DataFolder::kLogFile, fmt::format("{}: {}", logged, error.what()));
+        showRefusal(title, error.what());
+        throw;
+    }
+}
+
 void play(const std::filesystem::path& dataFolder, std::uint64_t seed) {
     logToStandardError();
     std::optional<App> app;
@@ -22,14 +37,15 @@ void play(const std::filesystem::path& dataFolder, std::uint64_t seed) {
         const std::string first = firstScene();
         desktop.emplace("Crumbtrail", "app/icon");
         openScene(first);
-    } catch (const std::exception& refusal) {
-        // Standard error gets it too, from the caller, but a game started from the desktop has nobody reading that.
-        desktop.reset();
-        logRefusalToFile(dataFolder / DataFolder::kLogFile, refusal.what());
-        showRefusal("Crumbtrail cannot start", refusal.what());
-        throw;
+    } catch (const std::exception&) {
+        tellAndRethrow(dataFolder, desktop, "Crumbtrail cannot start", "The game cannot start");
     }
-    desktop->run();
+    try {
+        desktop->run();
+    } catch (const std::exception&) {
+        // A damaged asset, say, that only the first picture of it shows.
+        tellAndRethrow(dataFolder, desktop, "Crumbtrail had to stop", "The game had to stop");
+    }
 }
 
 }  // namespace

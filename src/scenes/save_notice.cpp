@@ -11,12 +11,12 @@ namespace {
 constexpr float kShownSeconds = 12;
 constexpr int kAboveEverything = 10000;
 
-Node& addCard(Node& parent, const char* name, Vec2 at, const std::string& text) {
+Node& addCard(Node& parent, const char* name, Vec2 at, Vec2 size, const std::string& text) {
     Node& notice = parent.addChild(name);
     notice.layer = Layer::Interface;
     notice.at(at * kUnitsPerPoint).scaled(kUnitsPerPoint).ordered(kAboveEverything);
-    kit::picture(notice, "card", "ui/panel/card", {0, 0}, {440, 120});
-    kit::label(notice, "text", text, {0, 2}, kit::plum(18, {400, 92}));
+    kit::picture(notice, "card", "ui/panel/card", {0, 0}, size);
+    kit::label(notice, "text", text, {0, 2}, kit::plum(18, size - Vec2{40, 28}));
     return notice;
 }
 
@@ -48,15 +48,16 @@ private:
 }  // namespace
 
 void showSaveNotice(const Prefs::SetAside& damaged) {
-    Node& notice = addCard(world().lasting(), "SaveNotice", {0, 320}, damageText(damaged));
+    Node& notice = addCard(world().lasting(), "SaveNotice", {0, 320}, {440, 120}, damageText(damaged));
     fadeTo(notice, 0, 0.5F).delay(kShownSeconds).realTime().then([&notice] { notice.destroy(); });
 }
 
 void addUnsavedNotice(Node& lasting) {
     Node& watch = lasting.addChild("UnsavedWatch");
-    Node& card = addCard(watch, "UnsavedNotice", {0, -300},
-                         "Your progress is not being saved: the game cannot write to its data folder, perhaps because "
-                         "the disk is full. It keeps trying, and this note goes once it has saved.");
+    watch.layer = Layer::Interface;
+    // Over the characters above the board, and between the side buttons of the map.
+    Node& card = addCard(watch, "UnsavedNotice", {0, 246}, {360, 92},
+                         "Your progress is not being saved, perhaps because the disk is full. The game keeps trying.");
     card.setActive(false);
     watch.add<UnsavedWatch>(card);
 }

@@ -113,7 +113,7 @@ std::optional<Prefs::SetAside> Prefs::open(const fs::path& file) {
                    aside.string(), foreign.values.size());
         load(file);
         carry(foreign.values);
-        return SetAside{aside, true};
+        return SetAside{aside, !foreign.values.empty()};
     } catch (const PrefsFile::Damaged& damage) {
         const fs::path aside = moveAside(file);
         logWarning("{} is damaged ({}) and was moved to {}", file.string(), damage.what(), aside.string());

@@ -93,9 +93,9 @@ void logToStandardError() {
     logTo({standardError(spdlog::level::info)});
 }
 
-void logRefusalToFile(const fs::path& file, std::string_view reason) {
+void logToFileAlone(const fs::path& file, std::string_view line) {
     try {
-        spdlog::logger{"", std::make_shared<LogFile>(file)}.error("The game cannot start: {}", reason);
+        spdlog::logger{"", std::make_shared<LogFile>(file)}.error(line);
     } catch (const spdlog::spdlog_ex&) {
         // Standard error has it already.
     }

@@ -12,7 +12,7 @@ void logToFile(const std::filesystem::path& file);
 /// Leaves standard output to a tool's results.
 void logToStandardError();
 
-/// Adds the reason to the file alone, when it can be opened.
-void logRefusalToFile(const std::filesystem::path& file, std::string_view reason);
+/// Adds an error to the file and nowhere else, when it can be opened.
+void logToFileAlone(const std::filesystem::path& file, std::string_view line);
 
 }  // namespace crumb

@@ -58,6 +58,31 @@ fs::path moveAside(const fs::path& file) {
     return aside;
 }
 
+void removeWithJournals(const std::string& file) {
+    std::error_code ignored;
+    for (const char* part : {"", "-wal", "-shm"}) fs::remove(file + part, ignored);
+}
+
+/// Makes the new save whole beside the old one before either is moved, so that at no moment do the carried values
+/// live in memory alone. Null, with nothing moved, when the new one cannot be written.
+std::optional<fs::path> replaceCarrying(const fs::path& file, const Prefs::Values& values) {
+    const std::string draft = file.string() + ".carried";
+    removeWithJournals(draft);
+    try {
+        PrefsFile fresh{draft};
+        PrefsFile::Keys keys;
+        for (const auto& [key, value] : values) keys.insert(key);
+        fresh.write(keys, values);
+    } catch (const std::runtime_error&) {
+        removeWithJournals(draft);
+        return std::nullopt;
+    }
+    // Closed by now, which folded its journal into it.
+    const fs::path aside = moveAside(file);
+    fs::rename(draft, file);
+    return aside;
+}
+
 }  // namespace
 
 int Prefs::getInt(std::string_view key, int fallback) {
@@ -108,12 +133,15 @@ std::optional<Prefs::SetAside> Prefs::open(const fs::path& file) {
         load(file);
         return std::nullopt;
     } catch (const PrefsFile::Foreign& foreign) {
-        const fs::path aside = moveAside(file);
+        std::optional<fs::path> aside = replaceCarrying(file, foreign.values);
+        const bool carried = aside.has_value();
+        if (!carried) aside = moveAside(file);
         logWarning("{}: {}, so it was moved to {}; {} values were kept from it", file.string(), foreign.what(),
-                   aside.string(), foreign.values.size());
+                   aside->string(), foreign.values.size());
         load(file);
-        carry(foreign.values);
-        return SetAside{aside, !foreign.values.empty()};
+        // Then they wait in memory, and the player is told that nothing is being saved.
+        if (!carried) carry(foreign.values);
+        return SetAside{*aside, !foreign.values.empty()};
     } catch (const PrefsFile::Damaged& damage) {
         const fs::path aside = moveAside(file);
         logWarning("{} is damaged ({}) and was moved to {}", file.string(), damage.what(), aside.string());

@@ -3,45 +3,13 @@
 
 #include <optional>
 
-#include "platform/assets/asset_folder.h"
+#include "damaged_build.h"
 #include "process.h"
 
 namespace crumb {
 namespace {
 namespace fs = std::filesystem;
 using testing::HasSubstr;
-
-/// Gives what takes the place of a shipped file, or nothing to leave it out.
-using Damage = std::function<std::optional<std::string>(std::string)>;
-
-/// This build's programs beside its assets, of which one file has been damaged by `damage`.
-class DamagedBuild {
-public:
-    DamagedBuild(const std::string& asset, const Damage& damage) {
-        fs::create_directories(folder_.path() / "bin");
-        for (const char* program : {"playtest", "crumbtrail"}) {
-            std::error_code elsewhere;
-            fs::create_hard_link(programPath(program), folder_.path() / "bin" / program, elsewhere);
-            if (elsewhere) fs::copy_file(programPath(program), folder_.path() / "bin" / program);
-        }
-        for (const fs::directory_entry& entry : fs::recursive_directory_iterator{assetFolder()}) {
-            const fs::path copy = folder_.path() / "assets" / entry.path().lexically_relative(assetFolder());
-            if (entry.is_directory()) fs::create_directories(copy);
-            if (!entry.is_directory()) fs::create_symlink(entry.path(), copy);
-        }
-        const fs::path file = folder_.path() / "assets" / asset;
-        const std::string bytes = readFile(file).value();
-        fs::remove(file);
-        if (const auto damaged = damage(bytes)) writeFile(file, *damaged);
-    }
-
-    std::string playtest() const { return folder_.path() / "bin/playtest"; }
-    std::string game() const { return folder_.path() / "bin/crumbtrail"; }
-    fs::path path() const { return folder_.path(); }
-
-private:
-    TemporaryFolder folder_;
-};
 
 /// A byte in every part's pixels, after the table's two lines and its line a part.
 std::string everyPartDamaged(std::string bytes) {

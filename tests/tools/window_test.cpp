@@ -1,5 +1,6 @@
 #include <numeric>
 
+#include "damaged_build.h"
 #include "platform/draw/painter.h"
 #include "platform/render/snapshot.h"
 #include "platform/widgets/button.h"
@@ -170,6 +171,32 @@ TEST(Window, ARefusalAtStartIsShownInABoxUntilThePlayerClosesIt) {
     screen.close(box);
     EXPECT_EQ(game.exitStatus(), 1);
     EXPECT_THAT(game.errors(), testing::HasSubstr("settings.json: is not valid JSON"));
+}
+
+TEST(Window, ADamagedShippedFileIsShownInABoxAtStartOrWhereItIsFirstDrawn) {
+    const auto cutOff = [](const std::string& bytes) { return bytes.substr(0, bytes.size() / 2); };
+    const struct {
+        const char* file;
+        Damage damage;
+        const char* title;
+    } cases[] = {
+        {"Quillon_data.json", cutOff, "Crumbtrail cannot start"},
+        {"art/map/props.page", cutOff, "Crumbtrail had to stop"},
+    };
+    for (const auto& c : cases) {
+        const VirtualScreen screen{"1024x600"};
+        const DamagedBuild build{c.file, c.damage};
+        const TemporaryFolder data;
+        Process game{{"-u", "WAYLAND_DISPLAY", screen.variable(), "SDL_AUDIODRIVER=none", forgivingTheBus(data),
+                      build.game(), "--data-dir", data.path()}};
+        const Window box = screen.findTopWindow(c.title);
+        ASSERT_NE(box, 0U) << c.file << game.errors();
+        screen.close(box);
+        EXPECT_EQ(game.exitStatus(), 1);
+        const std::string naming = (build.path() / "assets" / c.file).string();
+        EXPECT_THAT(game.errors(), testing::HasSubstr(naming));
+        EXPECT_THAT(readFile(data.path() / "crumbtrail.log").value_or(""), testing::HasSubstr(naming));
+    }
 }
 
 TEST(Window, FitsASmallScreenShowsTheGameResizesAndClosesCleanly) {

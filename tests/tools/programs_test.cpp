@@ -68,8 +68,9 @@ TEST(Crumbtrail, AFullOrReadOnlyDataFolderIsRefusedInPlainWordsAndARefusalIsLogg
         std::signal(SIGXFSZ, handler);
         expectRefusal(game, "save.db: the disk is full");
     }
-    {
+    for (const bool playedBefore : {false, true}) {
         const TemporaryFolder data;
+        if (playedBefore) PlayedGame{{data.path()}}.loadScene("LoadScene");
         const Unwritable locked{data.path()};
         Process game = gameWithoutDisplay(data);
         if (locked.holds()) expectRefusal(game, "cannot write to the data folder " + data.path().string());

@@ -66,7 +66,10 @@ void DataFolder::open(const fs::path& folder) {
         throw std::runtime_error((folder / ".lock").string() +
                                  " is a symbolic link, which the game does not follow; remove it");
     }
-    if (!claim.lock) throw std::runtime_error("cannot write to the data folder " + folder.string());
+    // A lock that is left from before opens in a folder where nothing new could be made, the save's journals included.
+    if (!claim.lock || access(folder.c_str(), W_OK) != 0) {
+        throw std::runtime_error("cannot write to the data folder " + folder.string());
+    }
     if (flock(fileno(claim.lock.get()), LOCK_EX | LOCK_NB) != 0) {
         throw std::runtime_error("another copy of the game is already using " + folder.string());
     }

@@ -3,7 +3,6 @@
 
 #include <vector>
 
-#include "platform/motion/routine.h"
 
 namespace crumb {
 
@@ -41,17 +40,8 @@ public:
 
     /// Collected pieces are thrown at a bear instead of a goal slot.
     virtual bool attacksBear() const = 0;
-    /// The bear counts the moves down to an attack of its own.
+    /// The bear counts the moves down to an attack of its own, once the kinds' steps after a move have started.
     virtual bool bearStrikesBack() const = 0;
-
-    // The mechanics that follow a move, in the order in which they start.
-    virtual Routine ConveyorPanelMove() = 0;
-    virtual Routine SpawChocolate() = 0;
-    virtual Routine changePopStatus() = 0;
-    virtual Routine FlipSlateStatus() = 0;
-    virtual Routine RaomdMonsterMove() = 0;
-    virtual Routine FlowerGroupUp() = 0;
-    virtual Routine ChangeCrystalBall() = 0;
 };
 
 }  // namespace crumb

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "board_engine/after_move.h"
 #include "board_engine/board_types.h"
 #include "platform/scene/component.h"
 #include "platform/scene/pool.h"
@@ -59,6 +60,8 @@ public:
     virtual bool isSolid(BoardPanel& bp) = 0;
     /// The sound and effect of a hit.
     virtual void playAudioVisuals(BoardPanel& /*bp*/) {}
+    /// What the kind does after every move, if anything.
+    virtual AfterMoveStep* afterMoveStep() { return nullptr; }
 
     const PanelKind kind;
     bool isInFront = false;                ///< Drawn over the piece instead of under it.

@@ -182,7 +182,7 @@ void GameManager::settleCells() {
 
 void GameManager::finishReset() {
     ZeltRelay::onComboEnd();
-    isCheckingPossibleMoves = false;
+    turn_.release(InputHold::Reshuffle);
 }
 
 }  // namespace crumb

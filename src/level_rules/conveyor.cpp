@@ -44,8 +44,7 @@ std::vector<Ride> planRides(const GameManager& gm, const std::vector<int>& conve
 }
 
 bool isSettled(const GameManager& gm) {
-    return gm.DotCheckBoard && gm.DotCheckGravity && !gm.hasRunningEffects() &&
-           std::ranges::none_of(gm.board, &Board::isFalling);
+    return gm.isSettled() && !gm.hasRunningEffects() && std::ranges::none_of(gm.board, &Board::isFalling);
 }
 
 /// It is about to be taken, and what falls and matches after it would reach into the moving rows.

@@ -48,8 +48,6 @@ struct BoardLists {
     // A piece can leave its list at any change to the board, so walk a copy.
     PieceList treasureList;
     PieceList upMonsterList;
-    PieceList PopList;
-    PieceList CrystalBallList;
 
     PanelList shadeList;
     PanelList ColorJellyList;

@@ -1,9 +1,8 @@
-// What changes where it stands after a move: pop pieces, flip slates and crystal balls.
+// What changes where it stands after a move: the flip slates.
 #include <algorithm>
 
 #include "board_engine/game_manager.h"
 #include "level_rules/winning_conditions.h"
-#include "platform/core/random.h"
 
 namespace crumb {
 namespace {
@@ -16,15 +15,6 @@ constexpr float kSlateTurnSeconds = 1;
 constexpr float kSlateRevealSeconds = 0.6F;
 constexpr float kSlateMatchSeconds = 0.3F;
 constexpr float kSlateFadeSeconds = 0.15F;
-
-constexpr float kCrystalMatchSeconds = 0.7F;
-constexpr float kCrystalAftermathSeconds = 0.5F;
-
-void lookForMatch(Board& cell) {
-    // Should the cell be busy now, the match scan catches up on it.
-    cell.isActive = true;
-    if (cell.isFilled() && !cell.isFalling) PieceDefinition::checkPattern(cell.arrayRef, PieceKind::Normal);
-}
 
 void fadeIn(Node& object) {
     object.alpha = 0;
@@ -53,16 +43,10 @@ void showWhatLiesOn(Board& slate, bool shown) {
 
 }  // namespace
 
-Routine WinningConditions::changePopStatus() {
-    co_await nextFrame();
-    const bool on = gm->moves % 2 != 0;
-    const PieceList pieces = PopList;
-    for (const PieceRef& piece : pieces) {
-        if (on || !piece->master().isFalling) {
-            piece->resetMe(gm->pieceKind(on ? PieceKind::PopOn : PieceKind::PopOff), piece->slotNum);
-        }
-        if (on && piece->is(PieceKind::PopOn)) lookForMatch(piece->master());
-    }
+void lookForLines(Board& cell) {
+    // Should the cell be busy now, the match scan catches up on it.
+    cell.isActive = true;
+    if (cell.isFilled() && !cell.isFalling) PieceDefinition::checkPattern(cell.arrayRef, PieceKind::Normal);
 }
 
 bool WinningConditions::isFaceDown(const BoardPanel& panel) const {
@@ -105,31 +89,7 @@ Routine WinningConditions::FlipSlateFlip(size_t flipTag, bool flipDir) {
     gm->notifyBoardHasChanged();
     if (!flipDir) co_return;
     co_await seconds(kSlateMatchSeconds);
-    lookForMatch(cell);
-}
-
-Routine WinningConditions::ChangeCrystalBall() {
-    co_await nextFrame();
-    if (CrystalBallList.empty()) co_return;
-    const PieceList balls = CrystalBallList;
-    for (const PieceRef& ball : balls) {
-        if (!ball->master().isFalling) recolour(*ball);
-    }
-    co_await seconds(kCrystalMatchSeconds);
-    for (const PieceRef& ball : balls) {
-        if (ball->is(PieceKind::CrystalBall)) lookForMatch(ball->master());
-    }
-    co_await seconds(kCrystalAftermathSeconds);
-}
-
-void WinningConditions::recolour(GamePiece& ball) const {
-    std::vector<int> colours = gm->normalWeights;
-    for (int slot = 0; gm->normalWeights.empty() && slot < kEverydayColours; ++slot) colours.push_back(slot);
-    std::erase(colours, ball.slotNum);
-    if (colours.empty()) return;
-    ball.resetMe(gm->pieceKind(PieceKind::CrystalBall), playRandom().pick(colours));
-    // The player gets to see the new colour before a line that it makes is taken.
-    ball.master().isActive = false;
+    lookForLines(cell);
 }
 
 }  // namespace crumb

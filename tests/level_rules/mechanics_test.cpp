@@ -60,7 +60,7 @@ TEST(Conveyor, ListedThingsAreFoundWhereTheyWent) {
     EXPECT_EQ(cellOf(wc().shadeList.at(0)), (Cell{2, 0}));
     EXPECT_EQ(cellOf(wc().randomMosnsterList.at(0)), (Cell{3, 0}));
     EXPECT_EQ(wc().treasureList.at(0), level.at({4, 0}).piece());
-    EXPECT_EQ(wc().CrystalBallList.at(0), level.at({1, 0}).piece());
+    EXPECT_EQ(crystalBalls().at(0), level.at({1, 0}).piece());
 }
 
 TEST(Conveyor, ALineThatItMakesIsMatched) {

@@ -48,8 +48,8 @@ class ListWatch final : public Component {
         checkedMove_ = gm().moves;
         checkList("treasureList", wc().treasureList, {PieceKind::Treasure});
         checkList("upMonsterList", wc().upMonsterList, {PieceKind::MoveUpMonster});
-        checkList("PopList", wc().PopList, {PieceKind::PopOff, PieceKind::PopOn});
-        checkList("CrystalBallList", wc().CrystalBallList, {PieceKind::CrystalBall});
+        checkList("pop pieces", popPieces(), {PieceKind::PopOff, PieceKind::PopOn});
+        checkList("crystal balls", crystalBalls(), {PieceKind::CrystalBall});
         checkList("randomMosnsterList", wc().randomMosnsterList, PanelKind::RandomMonster);
         checkList("chocolatePanelList", wc().chocolatePanelList, PanelKind::Chocolate);
         checkList("octopusList", wc().octopusList, PanelKind::Octopus);
@@ -99,8 +99,9 @@ void playHastily(TestLevel& level, std::uint64_t seed) {
         // One finger cannot reach a booster while its swap is still sliding.
         if (boosts) level.wait(1.5F * gm().gemSwitchSpeed);
         level.waitFor("input to open", [&] {
-            const bool open = boosts ? gm().canSwap && gm().isMoving == 0 && gm().gameState == GameState::GameActive
-                                     : gm().takesInput();
+            const bool open = boosts
+                                  ? gm().canSwap() && gm().isMoving() == 0 && gm().gameState() == GameState::GameActive
+                                  : gm().takesInput();
             return hasLevelEnded() || (open && random.range(0, kFramesToReact) == 0);
         });
         if (hasLevelEnded()) return;

@@ -101,7 +101,7 @@ TEST(Win, CountsOnSoundlyFromADamagedSave) {
 TEST(Win, ThatComesInTheFrameOfAPauseEndsThePause) {
     ScreenLevel game;
     game.play(ScreenLevel::easy());
-    game.waitFor("the ending", [] { return gm().gameState == GameState::GameFinalizing; });
+    game.waitFor("the ending", [] { return gm().gameState() == GameState::GameFinalizing; });
     game.gum().showPausePanel();
     wc().noBuyMoves();
     EXPECT_EQ(gameTime().scale, 1);
@@ -243,7 +243,7 @@ TEST(Loss, CostsALifeAndSchedulesTheReminder) {
     ScreenLevel game;
     game.play(ScreenLevel::hopeless());
     game.script("tap buyMoreCanel\nuntil GameLosePanel");
-    EXPECT_EQ(gm().gameState, GameState::GameOver);
+    EXPECT_EQ(gm().gameState(), GameState::GameOver);
     ASSERT_EQ(localNotifications().pending().size(), 1U);
     EXPECT_NEAR(localNotifications().pending()[0].dueAt - WallClock::unixSeconds(), 600, 2);
     game.until("noenough");

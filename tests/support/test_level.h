@@ -45,6 +45,10 @@ struct TestLevelOptions {
     std::function<void(LevelScene&)> adjust{};  ///< Scene values, before anything is created.
 };
 
+/// The pieces that their kinds keep for their steps after a move, in the running level.
+const PieceList& popPieces();
+const PieceList& crystalBalls();
+
 /// The level that a drawing describes, with the options' lid, colours and `edit`.
 LevelFile drawLevel(std::string_view drawing, const TestLevelOptions& options = {});
 

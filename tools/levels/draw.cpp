@@ -41,7 +41,7 @@ void drawLevel(const DrawOptions& options) {
     playerData().ChangeGuideLevelgameL(kLevelCount);
 
     game.loadScene("GameScene");
-    game.waitFor("play to start", [] { return ZeltUtils::gm && gm().gameState != GameState::GamePending; });
+    game.waitFor("play to start", [] { return ZeltUtils::gm && gm().gameState() != GameState::GamePending; });
     game.wait(kSecondsAfterTheStart);
     game.shot(options.picture);
 }

@@ -67,7 +67,7 @@ Json levelState() {
     constexpr std::array kStateNames{"GamePending", "GameActive", "GameFinalizing", "GameOver"};
     Json columns = Json::array();
     for (const Board* cell : gm().board) columns[static_cast<size_t>(cell->arrayRef.x)].push_back(cellState(*cell));
-    return {{"state", kStateNames[static_cast<size_t>(gm().gameState)]},
+    return {{"state", kStateNames[static_cast<size_t>(gm().gameState())]},
             {"score", gm().score},
             {"moves", gm().moves},
             {"stars", levelScreen().starStatus},

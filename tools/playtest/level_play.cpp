@@ -58,7 +58,7 @@ Vec2 placeOfCell(Cell cell) {
 
 bool isBoardReady() {
     const GameManager& level = runningLevel();
-    return level.takesInput() && level.canMove && level.isAtRest();
+    return level.takesInput() && level.canMove() && level.isAtRest();
 }
 
 bool hasLevelEnded() {
@@ -71,7 +71,7 @@ void settle(Driver& game) {
 }
 
 bool isLevelWon() {
-    return runningLevel().gameState == GameState::GameOver && wc().isPlayerWon();
+    return runningLevel().gameState() == GameState::GameOver && wc().isPlayerWon();
 }
 
 void dragPiece(Driver& game, Cell from, Cell to) {

@@ -1,13 +1,19 @@
 // Chocolate, which spreads after every move that did not hit any, and the octopus that squirts it.
 #pragma once
 
+#include "kinds/after_move_places.h"
 #include "kinds/panels/cell_panel.h"
 
 namespace crumb {
 
-class ChocolatePanel final : public ObstaclePanel {
+class ChocolatePanel final : public ObstaclePanel, public AfterMoveStep {
 public:
     ChocolatePanel() : ObstaclePanel(PanelKind::Chocolate) {}
+
+    /// After a move that hit none, chocolate, or an octopus, covers one more free cell.
+    AfterMoveStep* afterMoveStep() override { return this; }
+    int afterMovePlace() const override { return kChocolateSpreads; }
+    Routine afterMove() override { return wc().SpawChocolate(); }
 
     void onPanelCreate(BoardPanel& bp) override {
         // With octopuses, each lists what it has spread and nothing else spreads.

@@ -1,13 +1,20 @@
 // The flip slate: a plain cell while it lies face up, a wall while it lies face down. The rules turn it.
 #pragma once
 
+#include "kinds/after_move_places.h"
 #include "kinds/panels/cell_panel.h"
 
 namespace crumb {
 
-class FlipSlatePanel final : public PanelDefinition {
+class FlipSlatePanel final : public PanelDefinition, public AfterMoveStep {
 public:
     FlipSlatePanel() : PanelDefinition(PanelKind::FlipSlate) {}
+
+    /// Every third move a slate turns over; the moves between show on it.
+    AfterMoveStep* afterMoveStep() override { return this; }
+    int afterMovePlace() const override { return kSlatesTurn; }
+    bool isAwaited() const override { return true; }
+    Routine afterMove() override { return wc().FlipSlateStatus(); }
 
     void onPanelCreate(BoardPanel& bp) override;
     void onSkinCreated(BoardPanel& bp, Node& object) override;

@@ -1,13 +1,19 @@
 // Flowers, which grow up a column from their pot by one cell a move.
 #pragma once
 
+#include "kinds/after_move_places.h"
 #include "kinds/panels/cell_panel.h"
 
 namespace crumb {
 
-class FlowerpotPanel final : public FixedPanel {
+class FlowerpotPanel final : public FixedPanel, public AfterMoveStep {
 public:
     FlowerpotPanel() : FixedPanel(PanelKind::Flowerpot) {}
+
+    /// Each pot's column grows by a flower, unless it was cut since.
+    AfterMoveStep* afterMoveStep() override { return this; }
+    int afterMovePlace() const override { return kFlowersGrow; }
+    Routine afterMove() override { return wc().FlowerGroupUp(); }
 
     void onPanelCreate(BoardPanel& bp) override { enlist(wc().flowerpotList, &bp); }
 };

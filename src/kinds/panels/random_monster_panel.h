@@ -1,16 +1,22 @@
 // The roaming monster, which sits on a piece. One hit makes it rest, and a second before it has healed defeats it.
 #pragma once
 
+#include "kinds/after_move_places.h"
 #include "kinds/panels/cell_panel.h"
 
 namespace crumb {
 
-class RandomMonsterPanel final : public ObstaclePanel {
+class RandomMonsterPanel final : public ObstaclePanel, public AfterMoveStep {
 public:
     RandomMonsterPanel() : ObstaclePanel(PanelKind::RandomMonster) {
         coverAPiece();
         defaultStrength = kMonsterUnhurt;
     }
+
+    /// A rested monster steps onto a free neighbour.
+    AfterMoveStep* afterMoveStep() override { return this; }
+    int afterMovePlace() const override { return kMonstersRoam; }
+    Routine afterMove() override { return wc().RaomdMonsterMove(); }
 
     void onPanelCreate(BoardPanel& bp) override {
         if (enlist(wc().randomMosnsterList, &bp)) wc().randomMonsterMove.push_back(0);

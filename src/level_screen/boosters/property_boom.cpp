@@ -20,13 +20,13 @@ bool IsDoubleRangeCloseEnough(Vec2 pos1, Vec2 pos2) {
 
 /// Apart from a tutorial, only the jar holds the move search off.
 bool piecesAreInTheJar() {
-    return gm().isCheckingPossibleMoves && !Guidedata::guide_state;
+    return gm().isCheckingPossibleMoves() && !Guidedata::guide_state;
 }
 
 bool takesBoosters() {
-    if (gm().gameState != GameState::GameActive || Commondata::pause || piecesAreInTheJar()) return false;
+    if (gm().gameState() != GameState::GameActive || Commondata::pause || piecesAreInTheJar()) return false;
     // `canSwap` opens a tick before the last move is wound up, and that tick would open it again under a booster.
-    return gm().canSwap && gm().isMoving == 0;
+    return gm().canSwap() && gm().isMoving() == 0;
 }
 
 /// A tutorial lets a booster through only on the first cell of its step's swap.

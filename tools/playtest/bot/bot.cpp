@@ -24,7 +24,7 @@ void makeMove(Driver& game, Swap swap, std::string_view whose) {
     // Not a fault when the clock ran out, or the board came alive, under the finger.
     const bool interrupted = !gm().takesInput();
     game.wait(gm().gemSwitchSpeed + 0.1F);
-    if (gm().moves != movesBefore || interrupted || gm().gameState != GameState::GameActive) return;
+    if (gm().moves != movesBefore || interrupted || gm().gameState() != GameState::GameActive) return;
     throw std::runtime_error(fmt::format("the {} swap of {},{} with {},{} made no match or combination", whose,
                                          swap.from.x, swap.from.y, swap.to.x, swap.to.y));
 }
@@ -33,7 +33,7 @@ void makeMove(Driver& game, Swap swap, std::string_view whose) {
 bool followTutorial(Driver& game) {
     const GuideStep* step = GuideTypeData::step(Guidedata::current_level, Guidedata::current_guide_level);
     // The tutorial takes the search lock when it shows its first step.
-    const bool shown = gm().isCheckingPossibleMoves && !Guidedata::guide_state_waiting &&
+    const bool shown = gm().isCheckingPossibleMoves() && !Guidedata::guide_state_waiting &&
                        !Guidedata::guide_state_wait && !Guidedata::guide_change_nextstate;
     if (!step || !shown) return false;
     if (const auto& swap = step->swap) {
@@ -66,7 +66,7 @@ void playLevel(Driver& game) {
     }
     if (!levelScreen().buyMorePanel->active()) return;
     game.tap("buyMoreCanel");
-    game.waitFor("the result", [] { return gm().gameState == GameState::GameOver && hasLevelEnded(); });
+    game.waitFor("the result", [] { return gm().gameState() == GameState::GameOver && hasLevelEnded(); });
 }
 
 void skipTutorials() {

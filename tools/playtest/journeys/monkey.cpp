@@ -31,7 +31,7 @@ bool isAtTheBoard() {
 
 /// The board's buttons stay while the level ends, and the faults hide there too.
 bool isInALevel() {
-    return isLevelOpen() && gm().gameState != GameState::GameOver;
+    return isLevelOpen() && gm().gameState() != GameState::GameOver;
 }
 
 /// The lose panel's "-1" is the price of a loss, not a count; and names of games and friends are a server's to choose.

@@ -116,7 +116,7 @@ private:
             if (dismissPopup(game_) || Commondata::pause) return false;
             return !isLevelOpen() || hasLevelEnded() || !obeyTutorial(game_);
         });
-        if (isLevelOpen() && gm().gameState != GameState::GameOver) playLevel(game_);
+        if (isLevelOpen() && gm().gameState() != GameState::GameOver) playLevel(game_);
     }
 
     static constexpr std::array kFurthestLevels{12, 60, kLevelCount, kLevelCount};

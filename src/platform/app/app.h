@@ -24,7 +24,7 @@ public:
     App(const App&) = delete;
     App& operator=(const App&) = delete;
 
-    /// Where a save that could not be read, or not be written, was moved to.
+    /// Where a save that could not be read, or whose table was not the game's, was moved to.
     const std::optional<Prefs::SetAside>& damagedSave() const { return damagedSave_; }
 
     /// Everything but the drawing.

@@ -51,8 +51,9 @@ TEST(DataFolder, NothingIsWrittenThroughALinkPlantedInIt) {
             fs::remove(data / name);
             fs::create_symlink(target, data / name);
             const auto opens = [&] { const App app{data, 1}; };
+            const std::string naming = name == "save.db" ? "save.db: it" : name;
             EXPECT_THAT(opens,
-                        testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(name + " is a symbolic link")));
+                        testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(naming + " is a symbolic link")));
             fs::remove(data / name);
         }
     }

@@ -147,9 +147,10 @@ void refuseLinks(const fs::path& file) {
         std::error_code error;
         const fs::path path = file.string() + part;
         if (!fs::is_symlink(path, error)) continue;
-        throw std::runtime_error(
-            path.filename().string() +
-            " is a symbolic link, which the game does not follow; put the file itself in its place");
+        const std::string which = *part == '\0' ? "it" : "its journal " + path.filename().string();
+        throw std::runtime_error(which +
+                                 " is a symbolic link, which the game does not follow; put the file itself in "
+                                 "its place");
     }
 }
 

@@ -5,6 +5,7 @@
 #include "platform/notifications/local_notifications.h"
 #include "platform/system/host.h"
 #include "services/ads/mobile_ads_manager.h"
+#include "support/unwritable.h"
 
 namespace crumb {
 namespace {
@@ -41,6 +42,32 @@ TEST(Win, IsSavedWithItsStarsScoreAndCoins) {
     EXPECT_EQ(GameData::MissionLockOrNot[0], 1);
     EXPECT_EQ(game.coins(), 200);
     EXPECT_EQ(playerData().getHeartNum(), 5);
+}
+
+TEST(Win, OnAFullDiskIsSaidToBeUnsavedAndReachesTheSaveWholeOnceThereIsRoom) {
+    ScreenLevel game;
+    const auto save = game.dataFolder() / "save.db";
+    Prefs::setInt("global_item_level_num", 9);
+    Prefs::setInt("GuideDatas_guide_level", 9);
+    game.open(ScreenLevel::easy(), 10);
+    const Prefs::Values before = savedIn(save);
+    {
+        const FullDisk full;
+        game.move();
+        game.until("GameWinPanel");
+        game.wait(3);
+        EXPECT_TRUE(game.showsText("Your progress is not being saved"));
+    }
+    EXPECT_EQ(savedIn(save), before) << "neither lost nor half written";
+    const auto score = static_cast<int>(gm().score);
+    game.step(2);
+    EXPECT_FALSE(game.showsText("not being saved"));
+    const Prefs::Values after = savedIn(save);
+    EXPECT_EQ(after.at("global_item_level_num"), Prefs::Value{10});
+    EXPECT_EQ(after.at("global_item_coin_count"), Prefs::Value{200});
+    EXPECT_EQ(after.at(kStarTotalKey), Prefs::Value{3});
+    EXPECT_THAT(std::get<std::string>(after.at("global_item_level_infos")),
+                testing::EndsWith(fmt::format("[3,{},1]]", score)));
 }
 
 TEST(Win, ItsDimmerFadesInAndItsButtonsSpringUp) {

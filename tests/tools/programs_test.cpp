@@ -1,3 +1,5 @@
+#include <csignal>
+
 #include "platform/draw/image.h"
 #include "platform/motion/tween.h"
 #include "platform/scene/camera.h"
@@ -5,6 +7,7 @@
 #include "playtest/script.h"
 #include "process.h"
 #include "support/played_game.h"
+#include "support/unwritable.h"
 
 namespace crumb {
 namespace {
@@ -38,6 +41,7 @@ TEST(Crumbtrail, RefusesToStartWithOneLineThatSaysWhy) {
         {R"({"ads": "many"})", "--seed=1", "\"ads\""},
         {R"({"testMode": "yes"})", "--seed=1", "\"testMode\""},
         {R"({"dataSever": ""})", "--seed=1", "\"dataSever\""},
+        {R"({"firstScene": "Attic"})", "--seed=1", R"(no scene "Attic", which "firstScene" of settings.json names)"},
     };
     for (const auto& c : cases) {
         const TemporaryFolder data;
@@ -52,6 +56,31 @@ TEST(Crumbtrail, ASecondCopyOnOneDataFolderSaysSoAndEnds) {
     const PlayedGame first{{data.path()}};
     Process second = gameWithoutDisplay(data);
     expectRefusal(second, "another copy");
+}
+
+TEST(Crumbtrail, AFullOrReadOnlyDataFolderIsRefusedInPlainWordsAndARefusalIsLogged) {
+    {
+        const TemporaryFolder data;
+        // As on a full disk, a write fails rather than ending the program.
+        const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+        Process game{{"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "prlimit", "--fsize=4096", programPath("crumbtrail"),
+                      "--data-dir", data.path()}};
+        std::signal(SIGXFSZ, handler);
+        expectRefusal(game, "save.db: the disk is full");
+    }
+    for (const bool playedBefore : {false, true}) {
+        const TemporaryFolder data;
+        if (playedBefore) PlayedGame{{data.path()}}.loadScene("LoadScene");
+        const Unwritable locked{data.path()};
+        Process game = gameWithoutDisplay(data);
+        if (locked.holds()) expectRefusal(game, "cannot write to the data folder " + data.path().string());
+    }
+    const TemporaryFolder data;
+    writeFile(data.path() / "settings.json", R"({"firstScene": "Attic"})");
+    Process game = gameWithoutDisplay(data);
+    expectRefusal(game, "Attic");
+    EXPECT_THAT(readFile(data.path() / "crumbtrail.log").value_or(""),
+                HasSubstr(R"(The game cannot start: there is no scene "Attic")"));
 }
 
 TEST(Playtest, RunsAScriptAndKeepsItsSave) {

@@ -33,7 +33,7 @@ bool reachesScreen(Node& top) {
 
 Driver::Driver(DriverOptions options) : options_(std::move(options)) {
     if (options_.dataFolder.empty()) options_.dataFolder = throwAway_.emplace().path();
-    app_.emplace(options_.dataFolder, options_.seed);
+    app_.emplace(options_.dataFolder, options_.seed, checkShippedFiles);
 }
 
 void Driver::setUp() {
@@ -41,7 +41,9 @@ void Driver::setUp() {
 }
 
 void Driver::start() {
-    if (!started_) loadScene(settings().firstScene);
+    if (started_) return;
+    setUp();
+    loadScene(firstScene());
 }
 
 void Driver::loadScene(std::string_view name) {
@@ -60,7 +62,7 @@ void Driver::loadScene(const Builder& build) {
 void Driver::restart() {
     checkAssets();
     const double now = WallClock::now();
-    app_.emplace(options_.dataFolder, ++options_.seed);
+    app_.emplace(options_.dataFolder, ++options_.seed, checkShippedFiles);
     WallClock::set(now);
     started_ = false;
 }

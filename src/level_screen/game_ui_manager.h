@@ -147,8 +147,9 @@ private:
     Vec3 newSize{1};
     RoutineHandle combo_;
     VideoPurpose VideoAdsFinish = VideoPurpose::None;
-    bool winKept_ = false;  ///< The win is in the save, and leaving now costs no life.
-    bool giftDue_ = false;  ///< The win has given the level's boosters, and its panel is yet to show them.
+    bool winKept_ = false;    ///< The win is in the save, and leaving now costs no life.
+    bool recordDue_ = false;  ///< The level's record is to rise to the stars and score of this frame.
+    bool giftDue_ = false;    ///< The win has given the level's boosters, and its panel is yet to show them.
 };
 
 }  // namespace crumb

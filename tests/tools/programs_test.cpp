@@ -75,6 +75,23 @@ TEST(Playtest, RunsAScriptAndKeepsItsSave) {
     expectRefusal(fourth, "no-such-script");
 }
 
+TEST(Playtest, MinimisesRestoresAndRelaunchesAndTellsTheLevelsClock) {
+    PlayedGame game;
+    auto level = game.script("pref GuideDatas_guide_level 270\nlevel 21\nsettle\nwait 2\nstate")["level"];
+    EXPECT_EQ(level["paused"], false);
+    const double left = level["seconds_left"];
+    EXPECT_GT(left, 0);
+    level = game.script("minimise\nminimise\nwait 5\nrestore\nstate")["level"];
+    EXPECT_EQ(level["paused"], true) << "minimising pauses a level in play";
+    EXPECT_EQ(level["seconds_left"], left);
+    EXPECT_FALSE(game.script("level 1\nsettle\nstate")["level"].contains("seconds_left"));
+
+    const auto relaunched = game.script("relaunch\nstate");
+    EXPECT_EQ(relaunched["scene"], settings().firstScene);
+    EXPECT_EQ(relaunched["prefs"]["GuideDatas_guide_level"], 270);
+    EXPECT_FALSE(relaunched.contains("level"));
+}
+
 TEST(Playtest, ABadLineFailsWithItsReason) {
     const std::pair<const char*, const char*> cases[] = {
         {"wait", "missing"},

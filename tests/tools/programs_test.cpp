@@ -2,6 +2,7 @@
 #include "platform/motion/tween.h"
 #include "platform/scene/camera.h"
 #include "platform/widgets/button.h"
+#include "playtest/journeys/monkey.h"
 #include "playtest/script.h"
 #include "process.h"
 #include "support/played_game.h"
@@ -90,6 +91,31 @@ TEST(Playtest, MinimisesRestoresAndRelaunchesAndTellsTheLevelsClock) {
     EXPECT_EQ(relaunched["scene"], settings().firstScene);
     EXPECT_EQ(relaunched["prefs"]["GuideDatas_guide_level"], 270);
     EXPECT_FALSE(relaunched.contains("level"));
+}
+
+TEST(Playtest, TheMonkeyCanBeHeldToTapEveryButtonThatNeedsNoServer) {
+    Process monkey{{programPath("playtest"), "monkey", "--minutes", "5", "--every-button"}};
+    EXPECT_EQ(monkey.exitStatus(), 1);
+    const auto report = nlohmann::json::parse(monkey.output());
+    const std::vector<std::string> untapped = report["buttons_not_tapped"];
+    const std::string missed = monkey.errors().substr(monkey.errors().find("no button was tapped of ["));
+    EXPECT_TRUE(std::ranges::any_of(
+        untapped, [&](const std::string& button) { return missed.find(button) != std::string::npos; }));
+    for (const char* online : {"PromoButton", "ShowMoreApp", "GetUserData"}) {
+        EXPECT_THAT(untapped, testing::Contains(online));
+        EXPECT_THAT(missed, testing::Not(HasSubstr(online)));
+    }
+}
+
+TEST(Monkey, MinimisesSomeLevelsInTheirFirstSecond) {
+    Footprints footprints;
+    for (std::uint64_t seed = 1; seed < 20 && footprints.earlyMinimises == 0; ++seed) {
+        PlayedGame game{{.seed = seed}};
+        Monkey monkey{game, seed, footprints};
+        game.script("pref GuideDatas_guide_level 270\nlevel 21");
+        for (int antic = 0; antic < 4; ++antic) monkey.act();
+    }
+    EXPECT_GT(footprints.earlyMinimises, 0);
 }
 
 TEST(Playtest, ABadLineFailsWithItsReason) {

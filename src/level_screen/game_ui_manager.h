@@ -151,8 +151,9 @@ private:
     RoutineHandle combo_;
     VideoPurpose VideoAdsFinish = VideoPurpose::None;
     bool minimised_ = false;
-    bool winKept_ = false;  ///< The win is in the save, and leaving now costs no life.
-    bool giftDue_ = false;  ///< The win has given the level's boosters, and its panel is yet to show them.
+    bool winKept_ = false;    ///< The win is in the save, and leaving now costs no life.
+    bool recordDue_ = false;  ///< The level's record is to rise to the stars and score of this frame.
+    bool giftDue_ = false;    ///< The win has given the level's boosters, and its panel is yet to show them.
 };
 
 }  // namespace crumb

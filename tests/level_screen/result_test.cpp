@@ -4,7 +4,11 @@
 #include "level_screen/screen_level.h"
 #include "platform/notifications/local_notifications.h"
 #include "platform/system/host.h"
+#include "playtest/bot/choice.h"
+#include "playtest/journeys/audit.h"
+#include "playtest/level_play.h"
 #include "services/ads/mobile_ads_manager.h"
+#include "support/belongings.h"
 #include "support/unwritable.h"
 
 namespace crumb {
@@ -195,6 +199,29 @@ TEST(Win, OverTheBearIsCountedOnceAlsoWhenThePlayerLeavesItsCelebration) {
     game.script("tap showPausePanel\ntap ExitButton\ntap ExitGame\nwait 0.1");
     EXPECT_EQ(world().sceneName(), "map");
     EXPECT_EQ(Prefs::getInt("BeatDragonTimes"), 1);
+}
+
+TEST(Win, LeftDuringItsCelebrationKeepsTheStarsAndScoreThatShowed) {
+    PlayedGame game;
+    game.script(std::string{kSeasonedPlayer} + "level 41");
+    game.waitFor(
+        "the win",
+        [&game] {
+            const auto swap = isBoardReady() ? chooseSwap() : std::nullopt;
+            if (swap) dragPiece(game, swap->from, swap->to);
+            return levelScreen().isWinKept();
+        },
+        600);
+    const std::int64_t verdict = gm().score;
+    game.waitFor("the celebration to score", [verdict] { return gm().score > verdict + 1000; });
+    game.tap("showPausePanel");
+    const int stars = levelScreen().starStatus;
+    const std::int64_t score = gm().score;
+    game.script("tap ExitButton\ntap ExitGame\nwait 0.1");
+    ASSERT_EQ(world().sceneName(), "map");
+    EXPECT_GE(playerData().getLevelStars(41), stars);
+    EXPECT_GE(playerData().data.level_infos[40][kRecordBestScore], score);
+    EXPECT_EQ(Prefs::getInt(kStarTotalKey), starsOnRecord());
 }
 
 TEST(Gift, IsGivenOnceAndClosingTheGameDuringItLosesNothing) {

@@ -4,6 +4,7 @@
 #include "platform/motion/tween.h"
 #include "platform/scene/camera.h"
 #include "platform/widgets/button.h"
+#include "playtest/journeys/monkey.h"
 #include "playtest/script.h"
 #include "process.h"
 #include "support/played_game.h"
@@ -102,6 +103,48 @@ TEST(Playtest, RunsAScriptAndKeepsItsSave) {
     expectRefusal(third, "line 1 (dance)");
     Process fourth{{programPath("playtest"), "run", "no-such-script"}};
     expectRefusal(fourth, "no-such-script");
+}
+
+TEST(Playtest, MinimisesRestoresAndRelaunchesAndTellsTheLevelsClock) {
+    PlayedGame game;
+    auto level = game.script("pref GuideDatas_guide_level 270\nlevel 21\nsettle\nwait 2\nstate")["level"];
+    EXPECT_EQ(level["paused"], false);
+    const double left = level["seconds_left"];
+    EXPECT_GT(left, 0);
+    level = game.script("minimise\nminimise\nwait 5\nrestore\nstate")["level"];
+    EXPECT_EQ(level["paused"], true) << "minimising pauses a level in play";
+    EXPECT_EQ(level["seconds_left"], left);
+    EXPECT_FALSE(game.script("level 1\nsettle\nstate")["level"].contains("seconds_left"));
+
+    const auto relaunched = game.script("relaunch\nstate");
+    EXPECT_EQ(relaunched["scene"], settings().firstScene);
+    EXPECT_EQ(relaunched["prefs"]["GuideDatas_guide_level"], 270);
+    EXPECT_FALSE(relaunched.contains("level"));
+}
+
+TEST(Playtest, TheMonkeyCanBeHeldToTapEveryButtonThatNeedsNoServer) {
+    Process monkey{{programPath("playtest"), "monkey", "--minutes", "5", "--every-button"}};
+    EXPECT_EQ(monkey.exitStatus(), 1);
+    const auto report = nlohmann::json::parse(monkey.output());
+    const std::vector<std::string> untapped = report["buttons_not_tapped"];
+    const std::string missed = monkey.errors().substr(monkey.errors().find("no button was tapped of ["));
+    EXPECT_TRUE(std::ranges::any_of(
+        untapped, [&](const std::string& button) { return missed.find(button) != std::string::npos; }));
+    for (const char* online : {"PromoButton", "ShowMoreApp", "GetUserData"}) {
+        EXPECT_THAT(untapped, testing::Contains(online));
+        EXPECT_THAT(missed, testing::Not(HasSubstr(online)));
+    }
+}
+
+TEST(Monkey, MinimisesSomeLevelsInTheirFirstSecond) {
+    Footprints footprints;
+    for (std::uint64_t seed = 1; seed < 20 && footprints.earlyMinimises == 0; ++seed) {
+        PlayedGame game{{.seed = seed}};
+        Monkey monkey{game, seed, footprints};
+        game.script("pref GuideDatas_guide_level 270\nlevel 21");
+        for (int antic = 0; antic < 4; ++antic) monkey.act();
+    }
+    EXPECT_GT(footprints.earlyMinimises, 0);
 }
 
 TEST(Playtest, ABadLineFailsWithItsReason) {

@@ -1,5 +1,7 @@
 #include "playtest/driver.h"
 
+#include <utility>
+
 #include "platform/core/answers.h"
 #include "platform/core/log.h"
 #include "platform/draw/painter.h"
@@ -65,6 +67,7 @@ void Driver::restart() {
     app_.emplace(options_.dataFolder, ++options_.seed, checkShippedFiles);
     WallClock::set(now);
     started_ = false;
+    minimised_ = false;
 }
 
 void Driver::step(int frames) {
@@ -145,7 +148,7 @@ void Driver::back() {
 
 void Driver::setPaused(bool paused) {
     start();
-    App::setPaused(paused);
+    if (std::exchange(minimised_, paused) != paused) App::setPaused(paused);
 }
 
 void Driver::shot(const std::filesystem::path& file) {

@@ -20,6 +20,7 @@ struct Options {
     BotRuns bot;
     int lastLevel = kLevelCount;
     int minutes = 30;
+    bool everyButton = false;
     std::string folder;
 };
 
@@ -65,10 +66,11 @@ void addVerbs(CLI::App& program, Options& options) {
         .add_option("DIR", options.folder, "Where the pictures go")
         ->required();
 
-    addVerb(program, "monkey", "Touches everything at random", options,
-            [](const Options& given) { playMonkey(given.driver, given.minutes, std::cout); })
-        .add_option("--minutes", options.minutes, "Game minutes; 30 by default")
-        ->check(CLI::PositiveNumber);
+    CLI::App& monkey = addVerb(program, "monkey", "Touches everything at random", options, [](const Options& given) {
+        playMonkey(given.driver, given.minutes, given.everyButton, std::cout);
+    });
+    monkey.add_option("--minutes", options.minutes, "Game minutes; 30 by default")->check(CLI::PositiveNumber);
+    monkey.add_flag("--every-button", options.everyButton, "Fails when a button that needs no server was never tapped");
 }
 
 }  // namespace

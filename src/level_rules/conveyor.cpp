@@ -133,9 +133,8 @@ void followLayers(GameManager& gm, BoardLists& lists, const std::vector<Ride>& r
             if (ride != rides.end()) panel = &ride->to->panel;
         }
     };
-    for (PanelList* list :
-         {&lists.shadeList, &lists.ColorJellyList, &lists.bossPanelList, &lists.chocolatePanelList, &lists.octopusList,
-          &lists.flowerpotList, &lists.flowerList, &lists.FlipSlatePanelList, &lists.SnowPanelList}) {
+    for (PanelList* list : {&lists.shadeList, &lists.ColorJellyList, &lists.bossPanelList, &lists.chocolatePanelList,
+                            &lists.octopusList, &lists.FlipSlatePanelList, &lists.SnowPanelList}) {
         follow(*list);
     }
     for (PanelDefinition* kind : gm.panelTypes) kind->forEachLayerList(follow);

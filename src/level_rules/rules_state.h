@@ -58,10 +58,6 @@ struct BoardLists {
     std::vector<PanelList> octopusChocoList;  ///< What each octopus has spread.
     bool isDestroyChoc = false;               ///< Chocolate was hit in this move, so none spreads after it.
 
-    PanelList flowerpotList;
-    PanelList flowerList;
-    PanelList destroyFlower;  ///< Cut since the last growth; their columns rest once.
-
     // One entry a slate in each.
     PanelList FlipSlatePanelList;
     std::vector<Ref<Animator>> FlipSlatePanelAnim;

@@ -1,4 +1,4 @@
-// What takes over free cells after a move: chocolate and flowers.
+// What takes over free cells after a move: chocolate; and what finds the free cells.
 #include <algorithm>
 #include <numeric>
 
@@ -12,26 +12,9 @@ namespace {
 
 constexpr float kSwellInSeconds = 0.35F;
 constexpr Vec3 kSwellsFrom{0.4F, 0.4F, 1};
-/// A column without flowers of its own grows as if it had one in this row.
-constexpr int kLowestFlowerRow = 1;
-
-/// Shows the player which cell has just been taken.
-void swellIn(const BoardPanel& panel) {
-    Node* skin = panel.frontPanel() ? panel.frontPanel() : panel.backPanel();
-    if (!skin) return;
-    const Vec3 full = skin->localScale;
-    skin->localScale = full * kSwellsFrom;
-    scaleTo(*skin, full, kSwellInSeconds).ease(Ease::OutBack);
-}
 
 void coverWithChocolate(Board& cell) {
     cell.panel.setType(cell.gm.panelKind(PanelKind::Chocolate), 1, 0);
-    swellIn(cell.panel);
-}
-
-void growFlower(Board& cell, int strength) {
-    cell.panel.addType(&cell.gm.panelKind(PanelKind::Flower), 1);
-    cell.panel.setStrength(strength);
     swellIn(cell.panel);
 }
 
@@ -40,6 +23,14 @@ Cell cellOf(const BoardPanel* panel) {
 }
 
 }  // namespace
+
+void swellIn(const BoardPanel& panel) {
+    Node* skin = panel.frontPanel() ? panel.frontPanel() : panel.backPanel();
+    if (!skin) return;
+    const Vec3 full = skin->localScale;
+    skin->localScale = full * kSwellsFrom;
+    scaleTo(*skin, full, kSwellInSeconds).ease(Ease::OutBack);
+}
 
 bool isReachable(const Board* target) {
     return target && target->arrayRef.x != 0 && target->arrayRef.y != 0;
@@ -103,40 +94,6 @@ bool WinningConditions::spreadFromOctopus(size_t octopus) {
     Node* figure = body.is(PanelKind::Octopus) ? body.frontPanel() : nullptr;
     if (auto* animator = figure ? figure->getInChildren<Animator>() : nullptr) animator->setTrigger("Shifa");
     return true;
-}
-
-Routine WinningConditions::FlowerGroupUp() {
-    co_await nextFrame();
-    if (flowerList.empty()) {
-        sproutFlowers();
-    } else {
-        for (const BoardPanel* pot : flowerpotList) growColumn(cellOf(pot).x);
-    }
-}
-
-void WinningConditions::sproutFlowers() {
-    for (const BoardPanel* pot : flowerpotList) {
-        const Cell above{cellOf(pot).x, cellOf(pot).y + 1};
-        if (!canSpawPanel(above)) return;
-        growFlower(gm->iBoard(above), 1);
-    }
-}
-
-int WinningConditions::highestFlower(int x) const {
-    int top = kLowestFlowerRow;
-    for (const BoardPanel* flower : flowerList) {
-        if (cellOf(flower).x == x) top = std::max(top, cellOf(flower).y);
-    }
-    return top;
-}
-
-void WinningConditions::growColumn(int x) {
-    if (std::erase_if(destroyFlower, [x](const BoardPanel* cut) { return cellOf(cut).x == x; }) > 0) return;
-    const int top = highestFlower(x);
-    // The two strengths are two skins, which take turns up the stem.
-    if (canSpawPanel({x, top + 1})) {
-        growFlower(gm->iBoard({x, top + 1}), gm->iBoard({x, top}).panel.durability() == 1 ? 2 : 1);
-    }
 }
 
 }  // namespace crumb

@@ -20,6 +20,8 @@ struct GoalSlot;
 void lookForLines(Board& cell);
 /// Nothing spreads or steps into the first column or the bottom row, which are the filler's.
 bool isReachable(const Board* target);
+/// Shows the player which cell a layer has just taken.
+void swellIn(const BoardPanel& panel);
 
 class WinningConditions final : public Component,
                                 public LevelRules,
@@ -89,13 +91,10 @@ public:
 
     // ---- spreading.cpp: what takes over free cells.
     Routine SpawChocolate();
-    Routine FlowerGroupUp();
     /// A free cell: nothing but plain layers and a plain piece.
     bool canSpawPanel(Cell cell) const;
     /// The free cells above, right of, below and left of a layer's cell.
     std::vector<Board*> freeNeighbours(const BoardPanel& panel) const;
-    /// Its row in column `x`, and at least 1, the row of the pots.
-    int highestFlower(int x) const;
 
     // ---- turning.cpp: what changes where it stands.
     Routine FlipSlateStatus();
@@ -185,8 +184,6 @@ private:
 
     Board* CheckNewChocolateBoard(PanelList& tempList) const;
     bool spreadFromOctopus(size_t octopus);
-    void sproutFlowers();
-    void growColumn(int x);
 
     void InitFlipState();
     Routine FlipSlateFlip(size_t flipTag, bool flipDir);

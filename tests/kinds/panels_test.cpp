@@ -5,6 +5,7 @@
 
 #include "kind_test_support.h"
 #include "kinds/panels/boss_panel.h"
+#include "kinds/panels/flower_panel.h"
 
 namespace crumb {
 namespace {
@@ -148,11 +149,11 @@ TEST(FlowerPanel, LosesItsTwoHighestFlowersWhereverItIsHit) {
     TestLevel level{":flower / :flower / :flower / :flower / :flower / :pot"};
     level.at({0, 2}).SplashDamage();
     EXPECT_EQ(level.picture(), ". / . / :flower / :flower / :flower / :pot");
-    EXPECT_EQ(wc().destroyFlower, PanelList{&level.at({0, 5}).panel});
+    EXPECT_EQ(flowerPots().cut, PanelList{&level.at({0, 5}).panel});
     level.at({0, 3}).SplashDamage();
     level.at({0, 1}).SplashDamage();
     EXPECT_EQ(level.picture(), ". / . / . / . / :flower / :pot") << "the lowest cannot be cut alone";
-    EXPECT_EQ(wc().flowerList.size(), 1U);
+    EXPECT_EQ(flowerPots().flowers.size(), 1U);
 }
 
 TEST(FlipSlatePanel, KeepsItsStatusAndHidesWhatIsOnItWhenRebuilt) {

@@ -2,6 +2,7 @@
 // .ci/run does.
 #include <cstdlib>
 
+#include "kinds/panels/flower_panel.h"
 #include "level_screen/boosters/booster_table.h"
 #include "level_screen/boosters/property_control.h"
 #include "levels/make.h"
@@ -53,7 +54,7 @@ class ListWatch final : public Component {
         checkList("roaming monsters", roamingMonsters(), PanelKind::RandomMonster);
         checkList("chocolatePanelList", wc().chocolatePanelList, PanelKind::Chocolate);
         checkList("octopusList", wc().octopusList, PanelKind::Octopus);
-        checkList("flowerList", wc().flowerList, PanelKind::Flower);
+        checkList("flowers", flowerPots().flowers, PanelKind::Flower);
         checkList("ColorJellyList", wc().ColorJellyList, PanelKind::ColorJelly);
         if (wc().isClearShadedGame) checkList("shadeList", wc().shadeList, PanelKind::Shaded);
 

@@ -6,6 +6,7 @@
 
 #include "board_engine/board_check.h"
 #include "board_engine/turn.h"
+#include "kinds/panels/flower_panel.h"
 #include "kinds/panels/random_monster_panel.h"
 #include "kinds/pieces/crystal_ball_piece.h"
 #include "kinds/pieces/pop_pieces.h"
@@ -123,6 +124,10 @@ const PieceList& crystalBalls() {
 
 const std::vector<BoardPanel*>& roamingMonsters() {
     return static_cast<RandomMonsterPanel&>(gm().panelKind(PanelKind::RandomMonster)).monsters;
+}
+
+FlowerpotPanel& flowerPots() {
+    return static_cast<FlowerpotPanel&>(gm().panelKind(PanelKind::Flowerpot));
 }
 
 LevelFile drawLevel(std::string_view drawing, const TestLevelOptions& options) {

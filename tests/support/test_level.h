@@ -32,6 +32,8 @@
 
 namespace crumb {
 
+class FlowerpotPanel;
+
 struct TestLevelOptions {
     bool hexagon = false;
     bool refill = false;  ///< Otherwise a wall along the top keeps new pieces out.
@@ -48,8 +50,9 @@ struct TestLevelOptions {
 /// The pieces that their kinds keep for their steps after a move, in the running level.
 const PieceList& popPieces();
 const PieceList& crystalBalls();
-/// The same for the layers of the roaming monsters.
+/// The same for the layers of the roaming monsters, and for the flowers.
 const std::vector<BoardPanel*>& roamingMonsters();
+FlowerpotPanel& flowerPots();
 
 /// The level that a drawing describes, with the options' lid, colours and `edit`.
 LevelFile drawLevel(std::string_view drawing, const TestLevelOptions& options = {});

@@ -133,12 +133,11 @@ void followLayers(GameManager& gm, BoardLists& lists, const std::vector<Ride>& r
             if (ride != rides.end()) panel = &ride->to->panel;
         }
     };
-    for (PanelList* list : {&lists.shadeList, &lists.ColorJellyList, &lists.bossPanelList, &lists.chocolatePanelList,
-                            &lists.octopusList, &lists.FlipSlatePanelList, &lists.SnowPanelList}) {
+    for (PanelList* list : {&lists.shadeList, &lists.ColorJellyList, &lists.bossPanelList, &lists.FlipSlatePanelList,
+                            &lists.SnowPanelList}) {
         follow(*list);
     }
     for (PanelDefinition* kind : gm.panelTypes) kind->forEachLayerList(follow);
-    std::ranges::for_each(lists.octopusChocoList, follow);
     std::ranges::for_each(lists.snowNoActiveList, follow);
 }
 

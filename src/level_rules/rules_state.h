@@ -53,10 +53,7 @@ struct BoardLists {
     PanelList ColorJellyList;
     PanelList bossPanelList;
 
-    PanelList chocolatePanelList;  ///< Only in a level without octopuses.
-    PanelList octopusList;
-    std::vector<PanelList> octopusChocoList;  ///< What each octopus has spread.
-    bool isDestroyChoc = false;               ///< Chocolate was hit in this move, so none spreads after it.
+    bool isDestroyChoc = false;  ///< Chocolate was hit in this move, so none spreads after it.
 
     // One entry a slate in each.
     PanelList FlipSlatePanelList;

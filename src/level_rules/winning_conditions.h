@@ -90,7 +90,6 @@ public:
     Routine ConveyorPanelMove();
 
     // ---- spreading.cpp: what takes over free cells.
-    Routine SpawChocolate();
     /// A free cell: nothing but plain layers and a plain piece.
     bool canSpawPanel(Cell cell) const;
     /// The free cells above, right of, below and left of a layer's cell.
@@ -181,9 +180,6 @@ private:
     void triggerSnowMonster(int id, std::string_view trigger);
 
     void CreateConveyBoard();
-
-    Board* CheckNewChocolateBoard(PanelList& tempList) const;
-    bool spreadFromOctopus(size_t octopus);
 
     void InitFlipState();
     Routine FlipSlateFlip(size_t flipTag, bool flipDir);

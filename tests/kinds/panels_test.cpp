@@ -5,6 +5,7 @@
 
 #include "kind_test_support.h"
 #include "kinds/panels/boss_panel.h"
+#include "kinds/panels/chocolate_panel.h"
 #include "kinds/panels/flower_panel.h"
 
 namespace crumb {
@@ -91,9 +92,9 @@ TEST(ShadedPanel, IsNotCountedWhenABombFallsOffIt) {
 
 TEST(ChocolatePanel, StopsSpreadingOnceItIsCracked) {
     TestLevel level{":choc2 :choc"};
-    EXPECT_EQ(wc().chocolatePanelList.size(), 2U);
+    EXPECT_EQ(chocolate().chocolates.size(), 2U);
     level.at({0, 0}).SplashDamage();
-    EXPECT_EQ(wc().chocolatePanelList, PanelList{&level.at({1, 0}).panel});
+    EXPECT_EQ(chocolate().chocolates, PanelList{&level.at({1, 0}).panel});
     EXPECT_TRUE(wc().isDestroyChoc);
 }
 

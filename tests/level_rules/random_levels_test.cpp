@@ -2,6 +2,7 @@
 // .ci/run does.
 #include <cstdlib>
 
+#include "kinds/panels/chocolate_panel.h"
 #include "kinds/panels/flower_panel.h"
 #include "level_screen/boosters/booster_table.h"
 #include "level_screen/boosters/property_control.h"
@@ -52,8 +53,8 @@ class ListWatch final : public Component {
         checkList("pop pieces", popPieces(), {PieceKind::PopOff, PieceKind::PopOn});
         checkList("crystal balls", crystalBalls(), {PieceKind::CrystalBall});
         checkList("roaming monsters", roamingMonsters(), PanelKind::RandomMonster);
-        checkList("chocolatePanelList", wc().chocolatePanelList, PanelKind::Chocolate);
-        checkList("octopusList", wc().octopusList, PanelKind::Octopus);
+        checkList("chocolate", chocolate().chocolates, PanelKind::Chocolate);
+        checkList("octopuses", chocolate().octopuses, PanelKind::Octopus);
         checkList("flowers", flowerPots().flowers, PanelKind::Flower);
         checkList("ColorJellyList", wc().ColorJellyList, PanelKind::ColorJelly);
         if (wc().isClearShadedGame) checkList("shadeList", wc().shadeList, PanelKind::Shaded);

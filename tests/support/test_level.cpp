@@ -6,6 +6,7 @@
 
 #include "board_engine/board_check.h"
 #include "board_engine/turn.h"
+#include "kinds/panels/chocolate_panel.h"
 #include "kinds/panels/flower_panel.h"
 #include "kinds/panels/random_monster_panel.h"
 #include "kinds/pieces/crystal_ball_piece.h"
@@ -128,6 +129,10 @@ const std::vector<BoardPanel*>& roamingMonsters() {
 
 FlowerpotPanel& flowerPots() {
     return static_cast<FlowerpotPanel&>(gm().panelKind(PanelKind::Flowerpot));
+}
+
+ChocolatePanel& chocolate() {
+    return static_cast<ChocolatePanel&>(gm().panelKind(PanelKind::Chocolate));
 }
 
 LevelFile drawLevel(std::string_view drawing, const TestLevelOptions& options) {

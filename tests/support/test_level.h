@@ -32,6 +32,7 @@
 
 namespace crumb {
 
+class ChocolatePanel;
 class FlowerpotPanel;
 
 struct TestLevelOptions {
@@ -53,6 +54,7 @@ const PieceList& crystalBalls();
 /// The same for the layers of the roaming monsters, and for the flowers.
 const std::vector<BoardPanel*>& roamingMonsters();
 FlowerpotPanel& flowerPots();
+ChocolatePanel& chocolate();
 
 /// The level that a drawing describes, with the options' lid, colours and `edit`.
 LevelFile drawLevel(std::string_view drawing, const TestLevelOptions& options = {});

@@ -3,7 +3,6 @@
 
 #include <vector>
 
-
 namespace crumb {
 
 class BoardPanel;
@@ -30,9 +29,6 @@ public:
 
     /// A mechanic that plays on the settled board keeps input closed until it is through.
     virtual bool holdsInput() const = 0;
-
-    /// The cell lies on a flip slate that shows its back, which hides its piece and its other layers.
-    virtual bool isFaceDown(const BoardPanel& panel) const = 0;
 
     virtual bool canSpawnUpMonster() = 0;
     /// The colour slots that climbing monsters come in.

@@ -63,6 +63,8 @@ public:
     virtual void playAudioVisuals(BoardPanel& /*bp*/) {}
     /// What the kind does after every move, if anything.
     virtual AfterMoveStep* afterMoveStep() { return nullptr; }
+    /// The layer lies face down on its cell, and hides the cell's piece and other layers.
+    virtual bool hidesWhatLiesOn(const BoardPanel& /*bp*/) const { return false; }
     /// A kind that lists its layers shows each list, so that whatever carries cells elsewhere can follow them.
     virtual void forEachLayerList(const std::function<void(std::vector<BoardPanel*>&)>& /*visit*/) {}
 

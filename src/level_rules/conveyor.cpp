@@ -133,8 +133,7 @@ void followLayers(GameManager& gm, BoardLists& lists, const std::vector<Ride>& r
             if (ride != rides.end()) panel = &ride->to->panel;
         }
     };
-    for (PanelList* list : {&lists.shadeList, &lists.ColorJellyList, &lists.bossPanelList, &lists.FlipSlatePanelList,
-                            &lists.SnowPanelList}) {
+    for (PanelList* list : {&lists.shadeList, &lists.ColorJellyList, &lists.bossPanelList, &lists.SnowPanelList}) {
         follow(*list);
     }
     for (PanelDefinition* kind : gm.panelTypes) kind->forEachLayerList(follow);

@@ -55,12 +55,6 @@ struct BoardLists {
 
     bool isDestroyChoc = false;  ///< Chocolate was hit in this move, so none spreads after it.
 
-    // One entry a slate in each.
-    PanelList FlipSlatePanelList;
-    std::vector<Ref<Animator>> FlipSlatePanelAnim;
-    std::vector<int> FlipSlatePanelStatus;  ///< Moves since it last turned.
-    std::vector<bool> FlipSlatePanelIsFront;
-
     PanelList SnowPanelList;  ///< Still covered.
     // By monster id.
     std::vector<PanelList> snowNoActiveList;  ///< Uncovered.

@@ -95,13 +95,8 @@ public:
     /// The free cells above, right of, below and left of a layer's cell.
     std::vector<Board*> freeNeighbours(const BoardPanel& panel) const;
 
-    // ---- turning.cpp: what changes where it stands.
-    Routine FlipSlateStatus();
-    bool isFaceDown(const BoardPanel& panel) const override;
     /// A snow monster's paw prints land on a settled board.
     bool holdsInput() const override { return releasesClearing_ > 0; }
-    /// Plays the clip for the slate's status and side.
-    void showFlipState(size_t slate);
 
     float checkSpeed = 1;  ///< Seconds between two passes of the status loop and of the end checks.
     Board* selected_temp = nullptr;
@@ -180,9 +175,6 @@ private:
     void triggerSnowMonster(int id, std::string_view trigger);
 
     void CreateConveyBoard();
-
-    void InitFlipState();
-    Routine FlipSlateFlip(size_t flipTag, bool flipDir);
 
     RoutineHandle timer_;
     RoutineHandle checks_;

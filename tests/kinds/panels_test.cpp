@@ -6,6 +6,7 @@
 #include "kind_test_support.h"
 #include "kinds/panels/boss_panel.h"
 #include "kinds/panels/chocolate_panel.h"
+#include "kinds/panels/flip_slate_panel.h"
 #include "kinds/panels/flower_panel.h"
 
 namespace crumb {
@@ -166,7 +167,7 @@ TEST(FlipSlatePanel, KeepsItsStatusAndHidesWhatIsOnItWhenRebuilt) {
     for (const int x : {0, 1}) {
         Animator* shown = level.at({x, 0}).panel.pi[1].backPanel->getInChildren<Animator>();
         EXPECT_EQ(shown->current(), x == 0 ? "HUANG 1" : "HUANG");
-        EXPECT_EQ(shown, wc().FlipSlatePanelAnim[x].get());
+        EXPECT_EQ(shown, flipSlates().animators[x].get());
     }
 }
 
@@ -220,9 +221,9 @@ TEST(KindLooks, EachKindAtEachDurabilityHasALookOfItsOwn) {
         treasure.slotNum = kind;
         treasure.dressMe();
     }
-    for (size_t slate = 0; slate < wc().FlipSlatePanelAnim.size(); ++slate) {
+    for (size_t slate = 0; slate < flipSlates().animators.size(); ++slate) {
         const std::string status = std::array{"LAN", "HUANG", "HONG"}[slate % 3];
-        wc().FlipSlatePanelAnim[slate]->play(status + (wc().FlipSlatePanelIsFront[slate] ? "" : " 1"));
+        flipSlates().animators[slate]->play(status + (flipSlates().faceUp[slate] ? "" : " 1"));
     }
     level.at({6, 1}).panelHit();  // one cell of the snowman uncovered
     level.wait(1);

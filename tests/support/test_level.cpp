@@ -7,6 +7,7 @@
 #include "board_engine/board_check.h"
 #include "board_engine/turn.h"
 #include "kinds/panels/chocolate_panel.h"
+#include "kinds/panels/flip_slate_panel.h"
 #include "kinds/panels/flower_panel.h"
 #include "kinds/panels/random_monster_panel.h"
 #include "kinds/pieces/crystal_ball_piece.h"
@@ -133,6 +134,10 @@ FlowerpotPanel& flowerPots() {
 
 ChocolatePanel& chocolate() {
     return static_cast<ChocolatePanel&>(gm().panelKind(PanelKind::Chocolate));
+}
+
+FlipSlatePanel& flipSlates() {
+    return static_cast<FlipSlatePanel&>(gm().panelKind(PanelKind::FlipSlate));
 }
 
 LevelFile drawLevel(std::string_view drawing, const TestLevelOptions& options) {

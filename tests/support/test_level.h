@@ -33,6 +33,7 @@
 namespace crumb {
 
 class ChocolatePanel;
+class FlipSlatePanel;
 class FlowerpotPanel;
 
 struct TestLevelOptions {
@@ -55,6 +56,7 @@ const PieceList& crystalBalls();
 const std::vector<BoardPanel*>& roamingMonsters();
 FlowerpotPanel& flowerPots();
 ChocolatePanel& chocolate();
+FlipSlatePanel& flipSlates();
 
 /// The level that a drawing describes, with the options' lid, colours and `edit`.
 LevelFile drawLevel(std::string_view drawing, const TestLevelOptions& options = {});

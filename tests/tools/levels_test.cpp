@@ -41,7 +41,7 @@ TEST(Recipe, TheDrawingLiesInsideARingOfFiller) {
     EXPECT_EQ(level.picture({2, 2}), "y%:slate");
     EXPECT_EQ(level.picture({1, 1}), ":rock3");
     EXPECT_EQ(level.picture({4, 1}), "g^:enter");
-    EXPECT_TRUE(wc().isFaceDown(level.at({2, 2}).panel));
+    EXPECT_TRUE(level.at({2, 2}).panel.isFaceDown());
     EXPECT_TRUE(gm().subPanelV(2, 3).isSolid());
     EXPECT_TRUE(gm().subPanelH(2, 2).isSolid());
     EXPECT_EQ(level.at({4, 2}).panel.skinTag, 3);

@@ -42,7 +42,7 @@ Routine ChocolatePanel::afterMove() {
 
 bool ChocolatePanel::spreadFrom(size_t octopus) {
     const BoardPanel& body = *octopuses[octopus];
-    if (wc().isFaceDown(body)) return false;
+    if (body.isFaceDown()) return false;
     std::vector<BoardPanel*>& spread = spreadBy[octopus];
     Board* target = nullptr;
     if (!spread.empty()) {

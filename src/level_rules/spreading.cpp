@@ -24,8 +24,8 @@ void swellIn(const BoardPanel& panel) {
     scaleTo(*skin, full, kSwellInSeconds).ease(Ease::OutBack);
 }
 
-bool isReachable(const Board* target) {
-    return target && target->arrayRef.x != 0 && target->arrayRef.y != 0;
+bool isReachable(Cell cell) {
+    return cell.x != 0 && cell.y != 0;
 }
 
 bool WinningConditions::canSpawPanel(Cell cell) const {

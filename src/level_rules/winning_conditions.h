@@ -19,7 +19,7 @@ struct GoalSlot;
 /// A cell whose piece changed where it stands is scanned for lines again.
 void lookForLines(Board& cell);
 /// Nothing spreads or steps into the first column or the bottom row, which are the filler's.
-bool isReachable(const Board* target);
+bool isReachable(Cell cell);
 /// Shows the player which cell a layer has just taken.
 void swellIn(const BoardPanel& panel);
 

@@ -30,7 +30,8 @@ Routine ChocolatePanel::afterMove() {
     if (wc().isDestroyChoc) co_return;
     if (!wc().isOctopusPanelGame) {
         std::vector<BoardPanel*> candidates = chocolates;
-        if (Board* target = freeCellBeside(candidates); isReachable(target)) coverWithChocolate(*target);
+        Board* target = freeCellBeside(candidates);
+        if (target && isReachable(target->arrayRef)) coverWithChocolate(*target);
         co_return;
     }
     std::vector<size_t> untried(octopuses.size());
@@ -50,7 +51,7 @@ bool ChocolatePanel::spreadFrom(size_t octopus) {
     } else if (const std::vector<Board*> free = wc().freeNeighbours(body); !free.empty()) {
         target = free.front();
     }
-    if (!isReachable(target)) return false;
+    if (!target || !isReachable(target->arrayRef)) return false;
 
     coverWithChocolate(*target);
     spread.push_back(&target->panel);

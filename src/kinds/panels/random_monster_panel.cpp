@@ -25,7 +25,7 @@ void RandomMonsterPanel::roam(BoardPanel& monster) {
     if (monster.durability() == kMonsterHurt) monster.setStrength(kMonsterUnhurt);
     const std::vector<Board*> free = wc().freeNeighbours(monster);
     Board* target = free.empty() ? nullptr : playRandom().pick(free);
-    if (isReachable(target)) stepOnto(*target, monster.master());
+    if (target && isReachable(target->arrayRef)) stepOnto(*target, monster.master());
 }
 
 void RandomMonsterPanel::stepOnto(Board& target, Board& from) const {

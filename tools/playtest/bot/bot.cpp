@@ -4,6 +4,7 @@
 
 #include "board_engine/board_check.h"
 #include "board_engine/game_manager.h"
+#include "board_engine/zelt_utils.h"
 #include "level_screen/game_ui_manager.h"
 #include "platform/core/game_time.h"
 #include "player_data/game_data_manager.h"
@@ -14,7 +15,6 @@
 namespace crumb {
 namespace {
 
-constexpr float kThinkingSeconds = 1.5F;
 /// A level without a limit would otherwise be played for ever.
 constexpr int kMostMoves = 2000;
 
@@ -45,8 +45,8 @@ bool followTutorial(Driver& game) {
 }
 
 /// False when there was nothing to do yet.
-bool takeTurn(Driver& game) {
-    game.wait(kThinkingSeconds);
+bool takeTurn(Driver& game, float thinkingSeconds) {
+    game.wait(thinkingSeconds);
     if (!isBoardReady()) return false;
     if (const auto fault = findBoardFault(gm())) throw std::runtime_error(*fault);
     if (Guidedata::guide_state) return followTutorial(game);
@@ -57,16 +57,20 @@ bool takeTurn(Driver& game) {
 
 }  // namespace
 
-void playLevel(Driver& game) {
+int playLevel(Driver& game, float thinkingSeconds) {
     double lastTurn = gameTime().realNow;
+    int allowedMoves = 0;
     for (settle(game); !hasLevelEnded(); settle(game)) {
-        if (takeTurn(game)) lastTurn = gameTime().realNow;
+        if (gm().gameState == GameState::GameActive && wc().isMaxMovesGame) allowedMoves = wc().allowedMoves;
+        if (takeTurn(game, thinkingSeconds)) lastTurn = gameTime().realNow;
         if (gameTime().realNow - lastTurn > Driver::kPatience) throw std::runtime_error("the board offers no move");
         if (gm().moves > kMostMoves) throw std::runtime_error("the level does not end");
     }
-    if (!levelScreen().buyMorePanel->active()) return;
-    game.tap("buyMoreCanel");
-    game.waitFor("the result", [] { return gm().gameState == GameState::GameOver && hasLevelEnded(); });
+    if (levelScreen().buyMorePanel->active()) {
+        game.tap("buyMoreCanel");
+        game.waitFor("the result", [] { return gm().gameState == GameState::GameOver && hasLevelEnded(); });
+    }
+    return allowedMoves;
 }
 
 void skipTutorials() {

@@ -45,24 +45,26 @@ bool followTutorial(Driver& game) {
 }
 
 /// False when there was nothing to do yet.
-bool takeTurn(Driver& game, float thinkingSeconds) {
+bool takeTurn(Driver& game, float thinkingSeconds, PlayedLevel& played) {
     game.wait(thinkingSeconds);
     if (!isBoardReady()) return false;
     if (const auto fault = findBoardFault(gm())) throw std::runtime_error(*fault);
     if (Guidedata::guide_state) return followTutorial(game);
-    const auto swap = chooseSwap();
+    float value = 0;
+    const auto swap = chooseSwap(&value);
+    if (gm().moves == 0) played.firstSwapValue = value;
     if (swap) makeMove(game, *swap, "chosen");
     return swap.has_value();
 }
 
 }  // namespace
 
-int playLevel(Driver& game, float thinkingSeconds) {
+PlayedLevel playLevel(Driver& game, float thinkingSeconds) {
     double lastTurn = gameTime().realNow;
-    int allowedMoves = 0;
+    PlayedLevel played;
     for (settle(game); !hasLevelEnded(); settle(game)) {
-        if (gm().gameState == GameState::GameActive && wc().isMaxMovesGame) allowedMoves = wc().allowedMoves;
-        if (takeTurn(game, thinkingSeconds)) lastTurn = gameTime().realNow;
+        if (gm().gameState == GameState::GameActive && wc().isMaxMovesGame) played.allowedMoves = wc().allowedMoves;
+        if (takeTurn(game, thinkingSeconds, played)) lastTurn = gameTime().realNow;
         if (gameTime().realNow - lastTurn > Driver::kPatience) throw std::runtime_error("the board offers no move");
         if (gm().moves > kMostMoves) throw std::runtime_error("the level does not end");
     }
@@ -70,7 +72,7 @@ int playLevel(Driver& game, float thinkingSeconds) {
         game.tap("buyMoreCanel");
         game.waitFor("the result", [] { return gm().gameState == GameState::GameOver && hasLevelEnded(); });
     }
-    return allowedMoves;
+    return played;
 }
 
 void skipTutorials() {

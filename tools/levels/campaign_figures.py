@@ -20,6 +20,9 @@ CHAPTER = 30
 TUTORIALS = {1, 2, 3, 4, 7, 9, 10, 12, 15, 18, 23, 27, 34, 39, 44, 50, 62, 236, 237}
 BANDS = [(1, 20, None), (21, 90, 75), (91, 180, 60), (181, 270, 45)]
 COLOURS = set("bygrnptk")
+# The bot's worth of a swap that clears a goal colour's piece or hits ice that a goal asks for; any other piece is
+# worth about 1.
+GOAL_SWAP = 6.5
 
 # Layers, by their letter in a cell's word.
 LAYERS = {"S": "ice", "L": "lock", "F": "lattice", "R": "rock", "J": "jelly", "T": "growing cake", "K": "boss",
@@ -190,7 +193,7 @@ class Figures:
                 rows.append((f"levels {first} to {last}", f"about {aim}%, within 3 points",
                              f"{percent(mean)}, from {percent(min(band))} to {percent(max(band))}", ok))
         rows += [self.chapters(), self.sawtooth(), self.openings(), self.novelty(), self.second_uses(),
-                 self.stars(), self.tempo(), self.lateness(), self.widths(), self.shapes()]
+                 self.stars(), self.tempo(), self.lateness(), self.widths(), self.shapes(), self.first_screens()]
         return rows
 
     def chapters(self):
@@ -203,13 +206,9 @@ class Figures:
         return ("levels at 80% or more", "at least 3 a chapter", " ".join(map(str, counts)), min(counts) >= 3)
 
     def dips(self):
-        """Levels 15 points under both neighbours' mean and followed by an easier level."""
-        found = []
-        for n in range(2, LEVELS):
-            near = (self.rate[n - 1] + self.rate[n + 1]) / 2
-            if near - self.rate[n] >= 0.15 and self.rate[n + 1] > self.rate[n]:
-                found.append(n)
-        return found
+        """Levels 15 points under each of their neighbours, so that the next one is easier too."""
+        return [n for n in range(2, LEVELS)
+                if min(self.rate[n - 1], self.rate[n + 1]) - self.rate[n] >= 0.15]
 
     def sawtooth(self):
         dips = self.dips()
@@ -316,6 +315,25 @@ class Figures:
             if len(ns) > 3:
                 self.miss("shapes", f"one shape on {ns}")
         return ("uses of a square board's shape", "at most 3", f"at most {most}", most <= 3)
+
+
+    def first_screens(self):
+        """On colour and ice levels, the share of games whose first board offers a swap that clears or hits a goal."""
+        shares = {}
+        for n in range(1, LEVELS + 1):
+            kinds = self.levels[n].goal_kinds()
+            runs = [r for r in self.runs[n] if "first_swap_value" in r]
+            if runs and any(kind in COLOURS or kind == "shade" for kind in kinds):
+                shares[n] = sum(r["first_swap_value"] >= GOAL_SWAP for r in runs) / len(runs)
+        if not shares:
+            return ("first screens with a move towards the goal", "at least 95% on colour and ice levels",
+                    "not measured", False)
+        for n, share in shares.items():
+            if share < 0.95:
+                self.miss("first screens", f"level {n}: {percent(share)} of first boards")
+        least = min(shares.values())
+        return ("first screens with a move towards the goal", "at least 95% on colour and ice levels",
+                f"at least {percent(least)}", least >= 0.95)
 
 
 def main():

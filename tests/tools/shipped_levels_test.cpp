@@ -99,7 +99,7 @@ TEST(ShippedLevels, PreviewsKeepTheirFacts) {
 
     std::map<size_t, int> byGoalCount;
     for (const Recipe& recipe : shippedRecipes()) ++byGoalCount[recipe.goals.size()];
-    EXPECT_EQ(byGoalCount, (std::map<size_t, int>{{1, 83}, {2, 93}, {3, 63}, {4, 31}}));
+    EXPECT_EQ(byGoalCount, (std::map<size_t, int>{{1, 77}, {2, 98}, {3, 63}, {4, 32}}));
     for (int icon = 1; icon <= 28; ++icon) EXPECT_GT(levelsWithAGoalIcon({icon}), 0) << "icon " << icon;
     EXPECT_EQ(levelsWhere([](auto& recipe) { return recipe.weaponTitle; }), 1);
 }

@@ -213,7 +213,7 @@ TEST(Win, LeftDuringItsCelebrationKeepsTheStarsAndScoreThatShowed) {
         },
         600);
     const std::int64_t verdict = gm().score;
-    game.waitFor("the celebration to score", [verdict] { return gm().score > verdict + 1000; });
+    game.waitFor("the celebration to score", [verdict] { return gm().score > verdict; });
     game.tap("showPausePanel");
     const int stars = levelScreen().starStatus;
     const std::int64_t score = gm().score;

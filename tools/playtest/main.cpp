@@ -55,6 +55,8 @@ void addVerbs(CLI::App& program, Options& options) {
     bot.add_option("--jobs", options.bot.jobs, "Runs at a time; one a core by default")->check(CLI::PositiveNumber);
     bot.add_flag("--hex", options.bot.hexagon, "Plays on hexagons");
     bot.add_flag("--tutorial", options.bot.tutorial, "Follows the tutorials instead of counting them as seen");
+    bot.add_option("--tempo", options.bot.thinkingSeconds, "Seconds of thought before each move; 1.5 by default")
+        ->check(CLI::Range(0.0F, 60.0F));
 
     addVerb(program, "campaign", "Plays the whole game from an empty save", options,
             [](const Options& given) { playCampaign(given.driver, given.lastLevel, std::cout); })

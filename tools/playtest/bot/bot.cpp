@@ -5,6 +5,7 @@
 #include "board_engine/board_check.h"
 #include "board_engine/game_manager.h"
 #include "board_engine/zelt_utils.h"
+#include "level_rules/winning_conditions.h"
 #include "level_screen/game_ui_manager.h"
 #include "platform/core/game_time.h"
 #include "player_data/game_data_manager.h"

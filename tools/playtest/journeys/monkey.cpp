@@ -314,7 +314,12 @@ void Monkey::pauseAndResume() {
     if (random_.range(0, 2) == 0) minimise();
     hesitate();
     if (random_.range(0, 2) == 0) tapButton();
-    tapFirstOf({"hidePausePanel"});
+    // The panel's own button, or the one that took the pause button's place.
+    if (random_.range(0, 2) == 0) {
+        tapFirstOf({"hidePausePanel", "hideAllGUI"});
+    } else {
+        tapFirstOf({"hideAllGUI", "hidePausePanel"});
+    }
 }
 
 /// A second swap while the first still falls, fires or is swapped back.
@@ -346,7 +351,7 @@ bool Monkey::errandLeft() {
 }
 
 /// The next target that shows, else the way towards one; where neither shows, a list is scrolled, an egg or a video
-/// given time, or another button tapped as ever.
+/// given time, a popup closed, or another button tapped as ever.
 void Monkey::runErrand() {
     liftFinger();
     const std::vector<Button*> buttons = tappableButtons();
@@ -370,10 +375,12 @@ void Monkey::runErrand() {
         if (!found.empty()) return touch(random_.pick(found)->screenCentre());
     }
     if (scrollAList() || random_.range(0, 2) == 0) return game_.wait(1);
+    const auto closer = std::ranges::find_if(buttons, closesSomething);
+    if (closer != buttons.end() && random_.range(0, 4) != 0) return touch((*closer)->screenCentre());
     // Not one that erases the save, which the errand was given for.
     const Button* button = chooseButton();
-    if (!button || button->onTap.name == "CleanAllData") return pressBack();
-    touch(button->screenCentre());
+    if (button && button->onTap.name != "CleanAllData") return touch(button->screenCentre());
+    pressBack();
 }
 
 void Monkey::dragBooster() {

@@ -41,10 +41,11 @@ void cutShort(LevelScene& scene) {
 /// there.
 enum class Purpose { Roam, Missions, Continue, Pets, Tutorial, LevelEnds, Shop, TestPage };
 
-/// Outing k has the purpose k % 10, so that any ten outings in a row have them all, and the two longest errands twice.
+/// Outing k has the purpose k % 12, so that the twelve outings of an hour have them all, and those that take longest
+/// twice.
 constexpr std::array kPurposes{Purpose::Roam,     Purpose::Missions, Purpose::Continue,  Purpose::Pets,
                                Purpose::Tutorial, Purpose::Shop,     Purpose::LevelEnds, Purpose::Missions,
-                               Purpose::TestPage, Purpose::Continue};
+                               Purpose::TestPage, Purpose::Continue, Purpose::Pets,      Purpose::LevelEnds};
 
 /// Into a level and through its panels and offers, from wherever the monkey is.
 constexpr std::array kWaysToPlay = std::to_array<std::string_view>(

@@ -41,8 +41,8 @@ void cutShort(LevelScene& scene) {
 /// there.
 enum class Purpose { Roam, Missions, Continue, Pets, Tutorial, LevelEnds, Shop, TestPage };
 
-/// Outing k has the purpose k % 12, so that the twelve outings of an hour have them all, and those that take longest
-/// twice.
+/// The outing with the seed S has the purpose S % 12, so that any twelve outings in a row, an hour, have them all, and
+/// those that take longest twice. Drawn from the seed alone, it comes again when an outing is played again.
 constexpr std::array kPurposes{Purpose::Roam,     Purpose::Missions, Purpose::Continue,  Purpose::Pets,
                                Purpose::Tutorial, Purpose::Shop,     Purpose::LevelEnds, Purpose::Missions,
                                Purpose::TestPage, Purpose::Continue, Purpose::Pets,      Purpose::LevelEnds};
@@ -181,7 +181,8 @@ private:
         for (int left = random_.range(0, highestLevel + 1); left > 0; --left) playerData().ChangePetLevel(pet);
     }
 
-    /// The state that shows the buttons of the outing's purpose, over the invented progress.
+    /// The state that shows the buttons of the outing's purpose, over the invented progress. The purse of a continue
+    /// is emptied at each launch instead.
     void shapeForPurpose() {
         static constexpr std::array kBeforeANextButton{9, 14, 22, 26, 235, 236};
         const auto winUpTo = [](int won) {
@@ -200,10 +201,6 @@ private:
                 playerData().addConin_Count(random_.range(20'000, 60'000));
                 break;
             }
-            case Purpose::Continue:
-                playerData().addConin_Count(-Commondata::coin_count +
-                                            random_.range(0, Constants::buy_movetime_need_coin));
-                break;
             case Purpose::Pets:
                 playerData().addConin_Count(random_.range(20'000, 100'000));
                 adoptPet(1);

@@ -1,9 +1,13 @@
 #include <csignal>
 
+#include "map_scene/menu_habits.h"
 #include "platform/draw/image.h"
 #include "platform/motion/tween.h"
 #include "platform/scene/camera.h"
+#include "platform/storage/prefs.h"
+#include "platform/system/wall_clock.h"
 #include "platform/widgets/button.h"
+#include "player_data/game_data_manager.h"
 #include "playtest/journeys/monkey.h"
 #include "playtest/script.h"
 #include "process.h"
@@ -145,6 +149,35 @@ TEST(Monkey, MinimisesSomeLevelsInTheirFirstSecond) {
         for (int antic = 0; antic < 4; ++antic) monkey.act();
     }
     EXPECT_GT(footprints.earlyMinimises, 0);
+}
+
+/// The missions' popup opens seldom, and its lower cards show only when the list is scrolled.
+TEST(Monkey, OnAnErrandBuysEveryMissionAndClaimsItsReward) {
+    PlayedGame game;
+    game.script("pref GuideDatas_guide_level 270");
+    playerData().SyncLevelData(std::string(80, '3'));
+    playerData().setLevelNum(80);
+    playerData().addConin_Count(50'000);
+    constexpr std::int64_t kTicksADay = 864'000'000'000;
+    Prefs::setString(kFirstRunKey, std::to_string(WallClock::localTicks() - (kMissionCount + 1) * kTicksADay));
+    game.script("scene map");
+
+    std::vector<std::string_view> targets;
+    std::vector<std::string> names;
+    for (int mission = 0; mission < kMissionCount; ++mission) {
+        names.push_back(fmt::format("BuyMission {}", mission));
+        names.push_back(fmt::format("GetReward {}", mission));
+    }
+    for (const std::string& name : names) targets.emplace_back(name);
+    Footprints footprints;
+    Monkey monkey{game, 7, footprints};
+    monkey.setErrand(
+        {targets, {{"BuyMission ", {}}, {"CookiePanelShow", {}}, {"RoomPlayButton", {}}, {"PlayButton", {}}}});
+    const auto allTapped = [&] {
+        return std::ranges::all_of(names, [&](const std::string& name) { return footprints.buttons[name] > 0; });
+    };
+    for (int antic = 0; antic < 2000 && !allTapped(); ++antic) monkey.act();
+    for (const std::string& name : names) EXPECT_GT(footprints.buttons[name], 0) << name;
 }
 
 TEST(Playtest, ABadLineFailsWithItsReason) {

@@ -66,7 +66,8 @@ bool isBoardReady() {
 
 bool hasLevelEnded() {
     const GameUIManager& screen = levelScreen();
-    return screen.buyMorePanel->active() || screen.GameWinPanel->active() || screen.GameLosePanel->active();
+    return screen.buyMorePanel->active() || screen.PanelAds->active() || screen.GameWinPanel->active() ||
+           screen.GameLosePanel->active();
 }
 
 void settle(Driver& game) {

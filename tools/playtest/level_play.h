@@ -26,7 +26,7 @@ Vec2 placeOfCell(Cell cell);
 
 /// The board is at rest and takes a swap.
 bool isBoardReady();
-/// The continue offer, the win panel or the lose panel shows.
+/// The continue offer (or the video that it points to), the win panel or the lose panel shows.
 bool hasLevelEnded();
 /// Runs until one of those two is true.
 void settle(Driver& game);

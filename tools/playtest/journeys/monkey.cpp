@@ -57,7 +57,8 @@ Monkey::Monkey(Driver& game, std::uint64_t seed, Footprints& footprints)
 void Monkey::act() {
     game_.start();
     ++footprints_.scenes[world().sceneName()];
-    (this->*chooseAntic())();
+    const bool onErrand = errandLeft() && (aTargetShows() || random_.range(0, 2) == 0);
+    (this->*(onErrand ? &Monkey::runErrand : chooseAntic()))();
     hesitate();
     if (random_.range(0, kAnticsPerGlance) == 0) glance();
 }
@@ -307,11 +308,18 @@ void Monkey::pauseAndLeave() {
     tapFirstOf({"ExitGame"});
 }
 
+/// Now and then with a button of the pause panel on the way, the switches of music and sound among them.
 void Monkey::pauseAndResume() {
     if (!isInALevel() || !tapFirstOf({"showPausePanel"})) return;
     if (random_.range(0, 2) == 0) minimise();
     hesitate();
-    tapFirstOf({"hidePausePanel"});
+    if (random_.range(0, 2) == 0) tapButton();
+    // The panel's own button, or the one that took the pause button's place.
+    if (random_.range(0, 2) == 0) {
+        tapFirstOf({"hidePausePanel", "hideAllGUI"});
+    } else {
+        tapFirstOf({"hideAllGUI", "hidePausePanel"});
+    }
 }
 
 /// A second swap while the first still falls, fires or is swapped back.
@@ -325,6 +333,54 @@ void Monkey::makeSecondSwap() {
 void Monkey::kill() {
     liftFinger();
     if (relaunch_) relaunch_();
+}
+
+bool Monkey::aTargetShows() {
+    const std::vector<Button*> buttons = tappableButtons();
+    return std::ranges::any_of(buttons, [this](const Button* button) {
+        const std::string& name = button->onTap.name;
+        return tried_[name] == 0 && std::ranges::find(errand_.targets, name) != errand_.targets.end();
+    });
+}
+
+bool Monkey::errandLeft() {
+    return std::ranges::any_of(errand_.targets, [this](std::string_view target) {
+        const auto tried = tried_.find(target);
+        return tried == tried_.end() || tried->second == 0;
+    });
+}
+
+/// The next target that shows, else the way towards one; where neither shows, a list is scrolled, an egg or a video
+/// given time, a popup closed, or another button tapped as ever.
+void Monkey::runErrand() {
+    liftFinger();
+    const std::vector<Button*> buttons = tappableButtons();
+    const auto named = [&buttons](std::string_view name) {
+        std::vector<Button*> found;
+        std::ranges::copy_if(buttons, std::back_inserter(found), [name](const Button* button) {
+            const std::string& handler = button->onTap.name;
+            return name.ends_with(' ') ? handler.starts_with(name) : handler == name;
+        });
+        return found;
+    };
+    for (const std::string_view target : errand_.targets) {
+        const std::vector<Button*> found = tried_[std::string{target}] == 0 ? named(target) : std::vector<Button*>{};
+        if (!found.empty()) return touch(found.front()->screenCentre());
+    }
+    if (errand_.playsLevels && isAtTheBoard()) return playOn();
+    if (!errand_.home.empty() && world().sceneName() != errand_.home) return kill();
+    for (const Errand::Way& way : errand_.ways) {
+        const std::vector<Button*> found =
+            way.until.empty() || tried_[std::string{way.until}] == 0 ? named(way.button) : std::vector<Button*>{};
+        if (!found.empty()) return touch(random_.pick(found)->screenCentre());
+    }
+    if (scrollAList() || random_.range(0, 2) == 0) return game_.wait(1);
+    const auto closer = std::ranges::find_if(buttons, closesSomething);
+    if (closer != buttons.end() && random_.range(0, 4) != 0) return touch((*closer)->screenCentre());
+    // Not one that erases the save, which the errand was given for.
+    const Button* button = chooseButton();
+    if (button && button->onTap.name != "CleanAllData") return touch(button->screenCentre());
+    pressBack();
 }
 
 void Monkey::dragBooster() {

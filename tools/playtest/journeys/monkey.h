@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/random.h"
 #include "playtest/driver.h"
@@ -22,6 +23,24 @@ struct Footprints {
     int earlyMinimises = 0;              ///< Levels minimised in their first second.
 };
 
+/// What a player sets out to do in one outing: the buttons that it means to reach, and those that lead there.
+struct Errand {
+    /// Tapped in this order as they show, each until it has been.
+    std::vector<std::string_view> targets;
+    /// While a target is left, the first of these that shows is tapped.
+    struct Way {
+        /// A name that ends in a space stands for all the buttons that it begins, of which one is picked.
+        std::string_view button;
+        /// Once this target has been tapped, the way is not taken any more.
+        std::string_view until;
+    };
+    std::vector<Way> ways;
+    /// At the board it plays on, rather than looking for a way out.
+    bool playsLevels = false;
+    /// The scene of the targets, which every launch opens: elsewhere the monkey kills the game to come back.
+    std::string_view home;
+};
+
 class Monkey {
 public:
     Monkey(Driver& game, std::uint64_t seed, Footprints& footprints);
@@ -34,6 +53,8 @@ public:
     void onKill(std::function<void()> relaunch) { relaunch_ = std::move(relaunch); }
     /// Notes what shows, and throws when a count on the screen is negative.
     void glance();
+    /// Half of its antics go to the errand until every target has been tapped, and every one while a target shows.
+    void setErrand(Errand errand) { errand_ = std::move(errand); }
 
 private:
     using Antic = void (Monkey::*)();
@@ -63,6 +84,9 @@ private:
     void pauseAndResume();
     void makeSecondSwap();
     void kill();
+    void runErrand();
+    bool errandLeft();
+    bool aTargetShows();
 
     /// What it has never tapped draws it most, then the less tried of two.
     const Button* chooseButton();
@@ -80,8 +104,9 @@ private:
     Random random_;
     Footprints& footprints_;
     /// Its own count, so that a seed plays alike whatever other monkeys did before.
-    std::map<std::string, int> tried_;
+    std::map<std::string, int, std::less<>> tried_;
     std::map<std::string, int> seen_;  ///< How often each could be tapped when a button was chosen.
+    Errand errand_;
     std::function<void()> relaunch_;
     Ref<Component> levelSeen_;
     std::optional<long> minimiseInFrame_;

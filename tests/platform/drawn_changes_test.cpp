@@ -1,5 +1,6 @@
-// A window draws again only where the picture has changed. Every frame of the real game is drawn twice here, once in
-// full and once by its changes, and the two must be alike to the pixel.
+// A window draws again only where the picture has changed, and painting paints again only what has changed. Every
+// frame of the real game is painted as a window paints it and painted whole, which must give the same list, and drawn
+// twice, once in full and once by its changes, which must be alike to the pixel.
 #include "platform/draw/painter.h"
 #include "platform/render/snapshot.h"
 #include "support/test_level.h"
@@ -22,10 +23,15 @@ public:
 
 private:
     void compare() {
-        DrawList list = Painter::paintWorld();
-        whole_.draw(list);
-        changes_.drawChanges(std::move(list));
+        Picture picture = Painter::paintPicture();
+        const DrawList whole = Painter::paintAfresh();
         ++frames_;
+        if (picture.list != whole && !failed_) {
+            failed_ = true;
+            ADD_FAILURE() << "frame " << frames_ << ": painting what changed gives another list than painting it all";
+        }
+        whole_.draw(whole);
+        changes_.drawChanges(std::move(picture));
         if (whole_ == changes_ || failed_) return;
         failed_ = true;
         const auto kept = std::filesystem::path{testing::TempDir()} / "drawn_changes";

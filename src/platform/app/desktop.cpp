@@ -63,7 +63,7 @@ Desktop::Desktop(const char* title, std::string_view iconSprite)
 Desktop::~Desktop() = default;
 
 void Desktop::run() {
-    window_->show(Painter::paintWorld());
+    window_->show(Painter::paintPicture());
     logInfo("The first picture is up");
     // Finding the sound device can take a while, which the first picture should not wait for.
     mixer().open();
@@ -78,7 +78,7 @@ void Desktop::run() {
         // What counts real time during a pause must get the whole of a dozing frame.
         const Seconds longest = gameTime().scale == 0 ? kDozingFrame + kLongestFrame : kLongestFrame;
         App::frame(std::min<Seconds>(frameStart - previousStart, longest).count());
-        const bool changed = window_->show(Painter::paintWorld());
+        const bool changed = window_->show(Painter::paintPicture());
         stillFrames = changed || touched ? 0 : std::min(stillFrames + 1, kStillFramesBeforeDozing);
     }
 }

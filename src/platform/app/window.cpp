@@ -83,15 +83,14 @@ Window::Window(const char* title, std::string_view iconSprite) {
     drawsInMemory_ = SDL_GetRendererInfo(renderer_.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
-bool Window::show(DrawList list) {
+bool Window::show(Picture picture) {
     if (!drawsInMemory_) {
-        // Whatever the GPU drew last may be gone after a present, so it is drawn whole.
-        if (canvas_->shows(list)) return false;
-        canvas_->draw(std::move(list));
+        // Whatever the GPU drew last may be gone after a present, so it is drawn whole, when a pixel has changed.
+        if (!canvas_->drawIfChanged(std::move(picture))) return false;
         SDL_RenderPresent(renderer_.get());
         return true;
     }
-    const std::vector<SDL_Rect>& changed = canvas_->drawChanges(std::move(list));
+    const std::vector<SDL_Rect>& changed = canvas_->drawChanges(std::move(picture));
     if (changed.empty()) return false;
     if (canvas_->drewAll()) {
         SDL_RenderPresent(renderer_.get());

@@ -59,6 +59,7 @@ struct Painter::Kept {
     std::vector<PaintOrder> keys;
     std::vector<std::int32_t> sortedAt;  ///< The place of each item in the picture.
     std::vector<float> view;             ///< Of the cameras.
+    long marksMade = 0;                  ///< When it was painted.
 };
 
 namespace {
@@ -95,6 +96,34 @@ Node::PaintRecord& Painter::recordOf(Node& node) {
     return *node.painted_;
 }
 
+void Painter::markChanges() {
+    std::vector<Node::Watched>& all = Node::watchedNodes();
+    constexpr std::size_t kAhead = 8;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (i + kAhead < all.size()) __builtin_prefetch(&all[i + kAhead].node->localPosition);
+        Node::Watched& watched = all[i];
+        const Node::Fields now = watched.node->fields();
+        if (now == watched.seen) continue;
+        watched.seen = now;
+        watched.node->markChanged();
+    }
+    const std::vector<Component*>& painting = Component::watched();
+    for (std::size_t i = 0; i < painting.size(); ++i) {
+        if (i + kAhead < painting.size()) __builtin_prefetch(painting[i + kAhead]);
+        Component& drawing = *painting[i];
+        // A node that shows nothing, faded out or shrunk to nothing, goes on showing nothing whatever its look,
+        // until its own fields change.
+        if (drawing.node_->inPicture_ && !drawing.node_->showsChildren_) continue;
+        if (drawing.draws_ && drawing.lookChanged()) drawing.node_->markChanged();
+    }
+}
+
+bool Painter::onlyPosesChanged() {
+    markChanges();
+    const Kept& kept = processWide<Kept>();
+    return Node::marksMade() == kept.marksMade && viewOfCameras() == kept.view;
+}
+
 bool Painter::lookForChanges(Kept& kept) {
     std::vector<Component*>& painting = Component::watched();
     // Posing comes first, since it may change any node or look. A component that neither poses nor draws, as it
@@ -108,24 +137,7 @@ bool Painter::lookForChanges(Kept& kept) {
             posing.watch(false);
         }
     }
-    std::vector<Node::Watched>& all = Node::watchedNodes();
-    constexpr std::size_t kAhead = 8;
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        if (i + kAhead < all.size()) __builtin_prefetch(&all[i + kAhead].node->localPosition);
-        Node::Watched& watched = all[i];
-        const Node::Fields now = watched.node->fields();
-        if (now == watched.seen) continue;
-        watched.seen = now;
-        watched.node->markChanged();
-    }
-    for (std::size_t i = 0; i < painting.size(); ++i) {
-        if (i + kAhead < painting.size()) __builtin_prefetch(painting[i + kAhead]);
-        Component& drawing = *painting[i];
-        // A node that shows nothing, faded out or shrunk to nothing, goes on showing nothing whatever its look,
-        // until its own fields change.
-        if (drawing.node_->inPicture_ && !drawing.node_->showsChildren_) continue;
-        if (drawing.draws_ && drawing.lookChanged()) drawing.node_->markChanged();
-    }
+    markChanges();
     std::vector<float> view = viewOfCameras();
     const bool moved = view != kept.view;
     kept.view = std::move(view);
@@ -168,6 +180,7 @@ Picture Painter::paintPicture() {
     kept.items = std::move(painter.items_);
     kept.keys = std::move(painter.keys_);
     kept.sortedAt = std::move(sortedAt);
+    kept.marksMade = Node::marksMade();
     return picture;
 }
 

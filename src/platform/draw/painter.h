@@ -41,6 +41,9 @@ public:
     /// instead of being painted again.
     static Picture paintPicture();
     static DrawList paintWorld() { return paintPicture().list; }
+    /// Whether nothing has changed since the last picture but what poses, that is the steady motion of things at
+    /// rest, which may be shown at a lower rate. It looks over the scene for changes, as painting does.
+    static bool onlyPosesChanged();
     /// The same picture, painted whole, and leaving what painting keeps alone: to check what it keeps.
     static DrawList paintAfresh();
 
@@ -60,7 +63,9 @@ private:
     struct Kept;
 
     static Node::PaintRecord& recordOf(Node& node);
-    /// Poses what poses, and marks what changed since the last picture.
+    /// Marks the nodes whose fields or components' looks have changed.
+    static void markChanges();
+    /// Poses what poses, and marks what changed since the last picture. True when the cameras moved.
     static bool lookForChanges(Kept& kept);
     /// Paints the node and all below it. `before` is where its items began in the last picture, if they were in it.
     void paint(Node& node, const Placement& parent, std::optional<std::size_t> before = std::nullopt);

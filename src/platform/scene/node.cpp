@@ -62,7 +62,20 @@ Node::~Node() {
     watch(false);
 }
 
+namespace {
+
+struct MarksMade {
+    long count = 0;
+};
+
+}  // namespace
+
+long Node::marksMade() {
+    return processWide<MarksMade>().count;
+}
+
 void Node::markChanged() {
+    ++processWide<MarksMade>().count;
     changed_ = true;
     for (Node* above = parent_; above; above = above->parent_) above->changedBelow_ = true;
 }
@@ -156,6 +169,7 @@ std::unique_ptr<Node> Node::detach() {
     std::unique_ptr<Node> self = std::move(*found);
     siblings.erase(found);
     // What it showed goes; its parent and the rest are as they were.
+    ++processWide<MarksMade>().count;
     for (Node* above = parent_; above; above = above->parent_) above->changedBelow_ = true;
     return self;
 }

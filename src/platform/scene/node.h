@@ -135,6 +135,8 @@ public:
     /// Has the node painted again in the next picture, with all below it. Its own fields, its components' looks and
     /// its children are watched already; this is for a picture that depends on anything else.
     void markChanged();
+    /// Grows with every mark, whoever makes it.
+    static long marksMade();
 
 private:
     /// What the node's place and look in a picture depend on, of its own fields.

@@ -1,6 +1,7 @@
 #include <numeric>
 
 #include "platform/draw/painter.h"
+#include "platform/render/canvas.h"
 #include "platform/render/snapshot.h"
 #include "platform/widgets/button.h"
 #include "player_data/guide_type_data.h"
@@ -51,6 +52,7 @@ public:
     ~VirtualScreen() { XCloseDisplay(display_); }
 
     std::string variable() const { return "DISPLAY=" + name_; }
+    const std::string& name() const { return name_; }
 
     std::string xdotool(std::vector<std::string> words) const {
         words.insert(words.begin(), {variable(), "xdotool"});
@@ -248,6 +250,66 @@ TEST(Window, TheMouseWalksFromTheFirstLaunchToTheFirstSwapAndEscapeOrMinimisingP
     }
     screen.close(window);
     EXPECT_EQ(game.exitStatus(), 0) << game.errors();
+}
+
+TEST(Window, OpenGlThatTheProcessorEmulatesIsPassedByUnlessTheGameIsToldToUseIt) {
+    const VirtualScreen screen{"800x1000"};
+    for (const auto& [told, drawing] : {std::pair{"SDL_RENDER_DRIVER=opengl", "emulated here by llvmpipe"},
+                                        std::pair{"CRUMBTRAIL_RENDERER=gpu", "drawn by llvmpipe"}}) {
+        const TemporaryFolder data;
+        Process game{{"-u", "WAYLAND_DISPLAY", screen.variable(), "SDL_AUDIODRIVER=none", told, forgivingTheBus(data),
+                      programPath("crumbtrail"), "--data-dir", data.path()}};
+        const Window window = screen.findGameWindow();
+        ASSERT_NE(window, 0U) << game.errors();
+        screen.close(window);
+        EXPECT_EQ(game.exitStatus(), 0) << game.errors();
+        EXPECT_THAT(game.output() + game.errors(), testing::HasSubstr(drawing)) << told;
+    }
+}
+
+/// A renderer that keeps nothing between frames draws a picture whole, and the start menu at rest leaves many frames
+/// alike: those are neither drawn nor presented.
+TEST(Window, DrawnByOpenGlTheStartMenuAtRestIsPresentedOnlyWhenAPixelHasChanged) {
+    const VirtualScreen screen{"800x1000"};
+    setenv("DISPLAY", screen.name().c_str(), 1);
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("presents", 0, 0, 480, 800, SDL_WINDOW_OPENGL);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    ASSERT_NE(renderer, nullptr) << SDL_GetError();
+    PlayedGame game;
+    game.loadScene("LoadScene");
+    game.wait(3);
+    {
+        Canvas canvas{*renderer};
+        std::array<Snapshot, 2> pictures;
+        int frames = 0;
+        int changed = 0;
+        int presented = 0;
+        int presentedUnchanged = 0;
+        int changedUnpresented = 0;
+        game.afterEachFrame = [&] {
+            Picture picture = Painter::paintPicture();
+            Snapshot& now = pictures[frames % 2];
+            now.draw(picture.list);
+            const bool differs = frames == 0 || !(now == pictures[(frames + 1) % 2]);
+            const bool drew = canvas.drawIfChanged(std::move(picture));
+            if (drew) SDL_RenderPresent(renderer);
+            ++frames;
+            changed += differs ? 1 : 0;
+            presented += drew ? 1 : 0;
+            presentedUnchanged += drew && !differs ? 1 : 0;
+            changedUnpresented += differs && !drew ? 1 : 0;
+        };
+        game.wait(5);
+        game.afterEachFrame = {};
+        EXPECT_EQ(presentedUnchanged, 0) << presented << " presented of " << frames;
+        EXPECT_EQ(changedUnpresented, 0) << changed << " changed of " << frames;
+        EXPECT_GT(frames - presented, frames / 4) << presented << " presented of " << frames;
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ constexpr Color kBars = rgb(0x2e0f1d);
 /// Unused copies of sprites are kept while all of them together would cover the picture no more often than this.
 constexpr float kScreensOfCopies = 10;
 constexpr long kFramesTextIsKept = 45;
-/// A sprite that is drawn larger is stretched from a copy of this size.
+/// A sprite that is drawn larger is stretched from a copy of this size, or of the renderer's largest texture.
 constexpr int kLargestCopy = 4096;
 constexpr float kLargestSpritePoints = 20000;
 constexpr float kLargestFontPixels = 320;
@@ -123,7 +123,11 @@ SDL_Rect letterbox(glm::ivec2 windowSize) {
 Canvas::Canvas(SDL_Renderer& renderer, std::function<SDL_Surface*()> pixels)
     : renderer_(renderer), pixelsOf_(std::move(pixels)), copies_(renderer) {
     SDL_RendererInfo info{};
-    software_ = SDL_GetRendererInfo(&renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    const bool known = SDL_GetRendererInfo(&renderer, &info) == 0;
+    software_ = known && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    // None is given where there is no limit.
+    const auto within = [](int largest) { return largest > 0 ? std::min(largest, kLargestCopy) : kLargestCopy; };
+    if (known) largestCopy_ = {within(info.max_texture_width), within(info.max_texture_height)};
 }
 
 void Canvas::draw(DrawList list) {
@@ -523,7 +527,7 @@ void Canvas::draw(const MeshDraw& mesh) {
     SDL_Texture* copy = nullptr;
     if (mesh.sprite != nullptr) {
         const Artwork& artwork = Artwork::of(*mesh.sprite);
-        const glm::ivec2 size = glm::clamp(nearest(artwork.size * pixelsPerPoint_), 1, kLargestCopy);
+        const glm::ivec2 size = glm::clamp(nearest(artwork.size * pixelsPerPoint_), glm::ivec2{1}, largestCopy_);
         copy = copies_.get(artwork, {.size = size, .borders = bordersOf({.sprite = mesh.sprite}, size)});
         const bool opaque = std::ranges::all_of(mesh.vertices, [](const auto& v) { return v.color.a >= 1; });
         setLook(copy, {}, opaque && hidesBelow(artwork, 0, toSdl(Color{})));
@@ -567,7 +571,7 @@ SDL_Rect Canvas::placeOf(const SpriteDraw& sprite) const {
 }
 
 SpriteCopies::Form Canvas::formOf(const SpriteDraw& sprite, const SDL_Rect& place) const {
-    const glm::ivec2 size = glm::min(glm::ivec2{place.w, place.h}, kLargestCopy);
+    const glm::ivec2 size = glm::min(glm::ivec2{place.w, place.h}, largestCopy_);
     return {size, glm::lessThan(sprite.size, Vec2{0}), bordersOf(sprite, size)};
 }
 

@@ -118,6 +118,7 @@ private:
     std::vector<SDL_Vertex> vertices_;
     Vec2 pixelsPerPoint_{1};
     glm::ivec2 output_{0};
+    glm::ivec2 largestCopy_{1};
     SDL_Rect picture_{};  ///< Where the output shows the picture.
     Rect clip_ = kWholeScreen;
     SDL_Rect clipPixels_{};  ///< In pixels of the picture.

@@ -58,6 +58,7 @@ struct Painter::Kept {
     DrawList items;  ///< In the order painted.
     std::vector<PaintOrder> keys;
     std::vector<std::int32_t> sortedAt;  ///< The place of each item in the picture.
+    std::vector<PaintOrder> order;       ///< The keys in the picture's order.
     std::vector<float> view;             ///< Of the cameras.
     long marksMade = 0;                  ///< When it was painted.
 };
@@ -162,8 +163,18 @@ Picture Painter::paintPicture() {
         painter.paint(root, {}, known ? std::optional<std::size_t>{0} : std::nullopt);
     }
 
-    std::vector<PaintOrder> order = painter.keys_;
-    std::ranges::sort(order);
+    // Where every item has kept its place and its key, as when things only swing or breathe, the order is the last
+    // one.
+    const bool sameOrder =
+        painter.keys_ == painter.lastKeys_ &&
+        std::ranges::all_of(painter.origins_, [i = 0](const Origin& origin) mutable { return origin.before == i++; });
+    std::vector<PaintOrder> order;
+    if (sameOrder) {
+        order = std::move(kept.order);
+    } else {
+        order = painter.keys_;
+        std::ranges::sort(order);
+    }
     Picture picture{.serial = kept.serial + 1, .follows = kept.serial};
     picture.list.reserve(order.size());
     picture.origins.reserve(order.size());
@@ -180,6 +191,7 @@ Picture Painter::paintPicture() {
     kept.items = std::move(painter.items_);
     kept.keys = std::move(painter.keys_);
     kept.sortedAt = std::move(sortedAt);
+    kept.order = std::move(order);
     kept.marksMade = Node::marksMade();
     return picture;
 }

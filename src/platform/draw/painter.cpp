@@ -98,10 +98,16 @@ Node::PaintRecord& Painter::recordOf(Node& node) {
 }
 
 void Painter::markChanges() {
+    // Each node and component is a wait on memory, and these are asked for well ahead, all their fields at once.
+    constexpr std::size_t kAhead = 12;
+    constexpr std::size_t kLine = 64;
+    const auto askAhead = [](const void* first, const void* last) {
+        __builtin_prefetch(first);
+        __builtin_prefetch(static_cast<const char*>(last) + kLine - 1);
+    };
     std::vector<Node::Watched>& all = Node::watchedNodes();
-    constexpr std::size_t kAhead = 8;
     for (std::size_t i = 0; i < all.size(); ++i) {
-        if (i + kAhead < all.size()) __builtin_prefetch(&all[i + kAhead].node->localPosition);
+        if (i + kAhead < all.size()) askAhead(&all[i + kAhead].node->localPosition, &all[i + kAhead].node->clipCentre);
         Node::Watched& watched = all[i];
         const Node::Fields now = watched.node->fields();
         if (now == watched.seen) continue;
@@ -110,12 +116,12 @@ void Painter::markChanges() {
     }
     const std::vector<Component*>& painting = Component::watched();
     for (std::size_t i = 0; i < painting.size(); ++i) {
-        if (i + kAhead < painting.size()) __builtin_prefetch(painting[i + kAhead]);
+        if (i + kAhead < painting.size()) askAhead(painting[i + kAhead], painting[i + kAhead] + 1);
         Component& drawing = *painting[i];
+        if (!drawing.draws_ || !drawing.lookChanged()) continue;
         // A node that shows nothing, faded out or shrunk to nothing, goes on showing nothing whatever its look,
         // until its own fields change.
-        if (drawing.node_->inPicture_ && !drawing.node_->showsChildren_) continue;
-        if (drawing.draws_ && drawing.lookChanged()) drawing.node_->markChanged();
+        if (!drawing.node_->inPicture_ || drawing.node_->showsChildren_) drawing.node_->markChanged();
     }
 }
 

@@ -109,10 +109,16 @@ void Painter::markChanges() {
     for (std::size_t i = 0; i < all.size(); ++i) {
         if (i + kAhead < all.size()) askAhead(&all[i + kAhead].node->localPosition, &all[i + kAhead].node->clipCentre);
         Node::Watched& watched = all[i];
-        const Node::Fields now = watched.node->fields();
+        Node& node = *watched.node;
+        const Node::Fields now = node.fields();
+        const bool steadily = std::exchange(node.movesSteadily_, false);
         if (now == watched.seen) continue;
         watched.seen = now;
-        watched.node->markChanged();
+        if (steadily) {
+            node.markChangedSteadily();
+        } else {
+            node.markChanged();
+        }
     }
     const std::vector<Component*>& painting = Component::watched();
     for (std::size_t i = 0; i < painting.size(); ++i) {

@@ -76,6 +76,10 @@ long Node::marksMade() {
 
 void Node::markChanged() {
     ++processWide<MarksMade>().count;
+    markChangedSteadily();
+}
+
+void Node::markChangedSteadily() {
     changed_ = true;
     for (Node* above = parent_; above; above = above->parent_) above->changedBelow_ = true;
 }

@@ -135,7 +135,10 @@ public:
     /// Has the node painted again in the next picture, with all below it. Its own fields, its components' looks and
     /// its children are watched already; this is for a picture that depends on anything else.
     void markChanged();
-    /// Grows with every mark, whoever makes it.
+    /// What changes the node's fields in this frame is the steady motion of something at rest, as a looping tween's,
+    /// which the window may show at a lower rate.
+    void moveSteadily() { movesSteadily_ = true; }
+    /// Grows with every mark but those of steady motion.
     static long marksMade();
 
 private:
@@ -174,6 +177,8 @@ private:
     void spreadActive();
     void announceActive();
     void cancelJobs(const std::function<bool(const Job&)>& which);
+    /// A mark of steady motion, which `marksMade` does not count.
+    void markChangedSteadily();
     /// Every active node, with its fields when painting last looked, for painting to look over without walking the
     /// tree.
     struct Watched {
@@ -202,6 +207,7 @@ private:
     bool changedBelow_ = true;
     bool inPicture_ = false;  // its items are in the last picture, counted from its parent's first by `paintedFrom_`
     bool showsChildren_ = false;
+    bool movesSteadily_ = false;
     std::uint32_t paintedFrom_ = 0;
     std::uint32_t ownItems_ = 0;
     std::uint32_t allItems_ = 0;  // its own and those of all below it

@@ -39,8 +39,6 @@ public:
     void redrawAll() { kept_ = known_ = false; }
     /// Whether the last drawing drew everything.
     bool drewAll() const { return drewAll_; }
-    /// Whether that list is the one drawn last.
-    bool shows(const DrawList& list) const { return kept_ && shownList_ == list; }
     float fittedSize(const TextDraw& text) { return typesetter_.fittedSize(text.text, text.style); }
 
 private:

@@ -54,8 +54,8 @@ void Node::DropPaintRecord::operator()(PaintRecord* record) const {
 
 /// The last picture, as painting keeps it.
 struct Painter::Kept {
-    long serial = 0;
-    DrawList items;  ///< In the order painted.
+    long serial = -1;  ///< None before the first.
+    DrawList items;    ///< In the order painted.
     std::vector<PaintOrder> keys;
     std::vector<std::int32_t> sortedAt;  ///< The place of each item in the picture.
     std::vector<PaintOrder> order;       ///< The keys in the picture's order.
@@ -187,7 +187,10 @@ Picture Painter::paintPicture() {
         order = painter.keys_;
         std::ranges::sort(order);
     }
-    Picture picture{.serial = kept.serial + 1, .follows = kept.serial};
+    // Numbered through the whole run, so that a canvas that outlives a reset of the world takes no picture after it
+    // for one that follows what it shows.
+    static long pictures = 0;
+    Picture picture{.serial = ++pictures, .follows = kept.serial};
     picture.list.reserve(order.size());
     picture.origins.reserve(order.size());
     std::vector<std::int32_t> sortedAt(order.size());

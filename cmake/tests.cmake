@@ -45,5 +45,5 @@ foreach(source IN LISTS benchmarks)
   target_link_libraries(bench_${name} PRIVATE bench_main)
 endforeach()
 
-set_source_files_properties(tests/tools/levels_test.cpp tests/tools/shipped_levels_test.cpp
+set_source_files_properties(tests/tools/levels_test.cpp tests/tools/shipped_levels_test.cpp tests/tools/house_test.cpp
   PROPERTIES COMPILE_DEFINITIONS SOURCE_FOLDER="${CMAKE_SOURCE_DIR}")

@@ -141,7 +141,7 @@ void Board::takePieceFrom(Board& source) {
     piece_->removePiece();
     setPiece(source.piece_);
     source.setPiece(std::make_shared<GamePiece>(nullptr, source, -1, source.position));
-    gm.dropNum = 0;
+    gm.pieceMoved();
     gm.unsettle();
 }
 

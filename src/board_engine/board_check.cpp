@@ -19,7 +19,7 @@ const char* findPieceFault(Board& cell) {
     const Node* object = piece.thisPiece.get();
     if (&piece.master() != &cell) return "the piece belongs to another cell";
     if (!object) return "the piece has no object";
-    if (object->activeSelf() == cell.gm.rules->isFaceDown(cell.panel)) return "the piece is wrongly hidden or shown";
+    if (object->activeSelf() == cell.panel.isFaceDown()) return "the piece is wrongly hidden or shown";
     if (object->get<PieceTracker>()->arrayRef != cell.arrayRef) return "the piece's tracker points elsewhere";
     const bool stillMoving = piece.slide || piece.extraEffectID;
     if (!stillMoving && glm::distance(Vec2{object->localPosition}, Vec2{cell.localPos}) > kTolerance) {

@@ -43,6 +43,10 @@ const PanelInfo* BoardPanel::findLayer(PanelKind kind) const {
     return found == pi.end() ? nullptr : &*found;
 }
 
+bool BoardPanel::isFaceDown() const {
+    return std::ranges::any_of(pi, [this](const PanelInfo& layer) { return layer.pnd->hidesWhatLiesOn(*this); });
+}
+
 bool BoardPanel::allowsGravity() {
     if (pi.size() > 1) {
         if (const PanelInfo* entrance = findLayer(PanelKind::PortalAA)) entrance->pnd->allowsGravity(*this);
@@ -158,7 +162,7 @@ void BoardPanel::createLayerObject(PanelInfo& layer) {
     const float depth = master_.gm.size + (isConveyor ? kConveyorDepth : kLayerDepth);
     Node& object = placeObject(*skin, kind.isInFront ? -depth : depth);
     (kind.isInFront ? layer.frontPanel : layer.backPanel) = object;
-    if (kind.kind != PanelKind::FlipSlate && master_.gm.rules->isFaceDown(*this)) object.setActive(false);
+    if (kind.kind != PanelKind::FlipSlate && isFaceDown()) object.setActive(false);
     layer.pnd->onSkinCreated(*this, object);
 }
 

@@ -42,6 +42,8 @@ public:
     bool isStealable() { return pnd().isStealable(*this); }
     bool isFillable() { return pnd().isFillable(*this); }
     bool isSolid() { return pnd().isSolid(*this); }
+    /// A layer of the cell lies face down, which hides the piece and the other layers.
+    bool isFaceDown() const;
 
     // True when the hit was taken.
     bool gotHit();

@@ -46,6 +46,7 @@ struct PlaySettings {
     float noMoreMoveResetTime = 2;
     float suggestionTimer = 5;
     bool showPairedSuggestion = true;
+    bool hasConveyRow = false;  ///< A row of the board runs on a conveyor.
 };
 
 struct RefillSettings {
@@ -58,25 +59,6 @@ struct RefillSettings {
     float gravityDropSpeed = 0.25F;    ///< The time a fall by one cell takes.
     bool acceleratedVelocity = true;   ///< The further a piece has to go, the faster it falls.
     bool pieceDropExtraEffect = true;  ///< Pieces bounce as they land.
-};
-
-/// The flags through which input, the two loops and the after-move sequence hand over to each other.
-struct PlayState {
-    GameState gameState = GameState::GamePending;
-    bool canMove = false;    ///< `draggedFromHere` accepts swaps.
-    bool canSwap = true;     ///< The piece trackers and the boosters take input.
-    int isMoving = 0;        ///< 0 idle, 1 a move is being played out, 2 its after-move sequence is over.
-    bool draggFlag = false;  ///< A move waits for its after-move sequence.
-
-    bool DotCheckGravity = false;    ///< Settled; false asks the gravity loop for a pass.
-    bool DotCheckBoard = false;      ///< Settled; false asks the match loop for a scan.
-    bool isCheckingGravity = false;  ///< The last gravity pass did not settle.
-    bool isCheckingBoard = false;    ///< The last scan left work to do.
-    int dropNum = 0;                 ///< Unsettled gravity passes since a piece last moved.
-
-    bool checkedPossibleMove = false;      ///< The move search has seen the board as it stands.
-    bool isCheckingPossibleMoves = false;  ///< Locks the search out; held by a reshuffle and by the tutorial.
-    bool hasConveyRow = false;
 };
 
 struct Tally {

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <memory>
+#include <string_view>
 
 namespace crumb {
 
@@ -97,6 +99,9 @@ inline constexpr int kPanelKindCount = static_cast<int>(PanelKind::ATemplate) + 
 
 enum class WallKind { Blank, Wall };
 inline constexpr int kWallKindCount = static_cast<int>(WallKind::Wall) + 1;
+
+/// Throws when a kind numbered `kind` is registered at another place of its catalogue.
+void checkCataloguePlace(std::string_view catalogue, int kind, size_t place);
 
 /// What a goal slot counts and a fly-up carries.
 enum class GoalKind {

@@ -25,7 +25,7 @@ Vec3 flightEnd(const GameManager& gm, const Node* slot) {
 }  // namespace
 
 void GameManager::PieceFlyup(GoalKind pieceType, Vec3 currentPiecePos, int soltNum, float waittime) {
-    if (rules->attacksBear() && gameState == GameState::GameFinalizing) return;
+    if (rules->attacksBear() && gameState() == GameState::GameFinalizing) return;
     const Vec3 from{Vec2{betweenLayers(currentPiecePos, Layer::Main, Layer::Interface)}, 0};
     const std::string sprite = gum->getFlyUpPieceSprite(pieceType, soltNum);
 

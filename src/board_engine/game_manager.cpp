@@ -2,6 +2,7 @@
 #include "board_engine/game_manager.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "board_engine/chance.h"
 #include "board_engine/visual_manager.h"
@@ -12,8 +13,13 @@
 
 namespace crumb {
 
-constexpr float kConveyorPauseSeconds = 0.5F;
 constexpr float kAfterMoveSeconds = 0.2F;
+
+void checkCataloguePlace(std::string_view catalogue, int kind, size_t place) {
+    if (kind == static_cast<int>(place)) return;
+    throw std::logic_error(
+        fmt::format("The {} kind numbered {} is registered at place {} of its catalogue", catalogue, kind, place));
+}
 
 GameManager::~GameManager() {
     // The next level may have been built already.
@@ -32,11 +38,23 @@ void GameManager::onCreate() {
 }
 
 void GameManager::onStart() {
+    gatherAfterMoveSteps();
     preGameSetup();
     for (Board* cell : board) cell->init();
     currentPosition_ = node().position();
     currentSize_ = size;
     clearSelection();
+}
+
+void GameManager::gatherAfterMoveSteps() {
+    afterMoveSteps_.clear();
+    for (PieceDefinition* kind : pieceTypes) {
+        if (AfterMoveStep* step = kind->afterMoveStep()) afterMoveSteps_.push_back(step);
+    }
+    for (PanelDefinition* kind : panelTypes) {
+        if (AfterMoveStep* step = kind->afterMoveStep()) afterMoveSteps_.push_back(step);
+    }
+    std::ranges::stable_sort(afterMoveSteps_, {}, &AfterMoveStep::afterMovePlace);
 }
 
 void GameManager::preGameSetup() {
@@ -51,10 +69,11 @@ void GameManager::StartGame() {
     for (PieceDefinition* kind : pieceTypes) {
         if (EffectCounter* counter = kind->effectCounter()) counter->zero();
     }
-    canMove = canSwap = true;
-    if (gameState != GameState::GamePending) return logInfo("Game already started... cannot start the game again!");
-
-    gameState = GameState::GameActive;
+    if (gameState() != GameState::GamePending) {
+        turn_.start();
+        return logInfo("Game already started... cannot start the game again!");
+    }
+    turn_.start();
     start(updater());
     start(boardCheckLooper());
     detectPossibleMoves();
@@ -70,13 +89,33 @@ int GameManager::anyActiveColour() const {
     return playRandom().range(0, std::min(NumOfActiveType, skins - 2));
 }
 
+void GameManager::endPlay() {
+    turn_.end();
+}
+
+void GameManager::resumePlay() {
+    turn_.resume();
+}
+
+void GameManager::finishPlay() {
+    turn_.finish();
+}
+
+void GameManager::hold(InputHold reason) {
+    turn_.hold(reason);
+}
+
+void GameManager::release(InputHold reason) {
+    turn_.release(reason);
+}
+
 bool GameManager::takesInput() const {
-    return !Commondata::pause && gameState == GameState::GameActive && canSwap && DotCheckBoard && DotCheckGravity &&
-           isMoving == 0;
+    return !Commondata::pause && !turn_.paused() && gameState() == GameState::GameActive && canSwap() && isSettled() &&
+           isMoving() == 0;
 }
 
 bool GameManager::isAtRest() const {
-    if (!DotCheckBoard || !DotCheckGravity || !canSwap || draggFlag || isMoving != 0) return false;
+    if (!isSettled() || !canSwap() || draggFlag() || isMoving() != 0) return false;
     if (errands_.count() > 0 || hasRunningEffects()) return false;
     return std::ranges::none_of(board, [](const Board* cell) { return cell->isActive || cell->isBusy(); });
 }
@@ -89,7 +128,7 @@ bool GameManager::hasRunningEffects() const {
 }
 
 Routine GameManager::boardCheckLooper() {
-    while (gameState != GameState::GameOver) {
+    while (gameState() != GameState::GameOver) {
         co_await seconds(matchCheckSpeed);
         matchTick();
     }
@@ -98,16 +137,16 @@ Routine GameManager::boardCheckLooper() {
 void GameManager::matchTick() {
     // A cell can change without anyone asking for a look at it: a pet converts a piece, a slate turns.
     if (std::ranges::any_of(board, [](const Board* cell) { return cell->isActive && !cell->isFalling; })) {
-        DotCheckBoard = false;
+        settle_.board = false;
     }
-    if (!DotCheckBoard || gameState == GameState::GameFinalizing) boardChecker();
-    isCheckingBoard = !DotCheckBoard;
-    if (isCheckingBoard || isCheckingGravity) return;
+    if (!settle_.board || gameState() == GameState::GameFinalizing) boardChecker();
+    settle_.checkingBoard = !settle_.board;
+    if (settle_.checkingBoard || settle_.checkingGravity) return;
 
-    if (gum->takeFinishedBooster()) canSwap = true;
-    if (draggFlag) {
+    if (gum->takeFinishedBooster()) turn_.release(InputHold::Booster);
+    if (draggFlag()) {
         start(WCPieceAndPanelAction());
-    } else if (DotCheckGravity) {
+    } else if (settle_.gravity) {
         reopenInput();
     }
 }
@@ -115,35 +154,36 @@ void GameManager::matchTick() {
 /// Takes two ticks after a move: first the gate, then the search for the next move.
 void GameManager::reopenInput() {
     if (rules->holdsInput()) return;
-    if (canSwap) {
-        if (isMoving == 2) isMoving = 0;
+    if (canSwap()) {
+        if (isMoving() == 2) turn_.reopen();
         detectPossibleMoves();
-    } else if (isMoving == 2) {
-        canSwap = true;
+    } else if (isMoving() == 2) {
+        turn_.openGate();
         notifyBoardHasChanged();
     }
 }
 
 Routine GameManager::WCPieceAndPanelAction() {
     // `draggFlag` stays set, so the next tick tries again.
-    if (hasRunningEffects() || gameState == GameState::GameOver) co_return;
-    draggFlag = false;
+    if (hasRunningEffects() || gameState() == GameState::GameOver) co_return;
+    turn_.beginAfterMove();
 
-    if (hasConveyRow) {
-        co_await seconds(kConveyorPauseSeconds);
-        co_await rules->ConveyorPanelMove();
+    // Copied: a step may take longer than a frame, and the board's kinds do not change during a level.
+    const std::vector<AfterMoveStep*> steps = afterMoveSteps_;
+    for (AfterMoveStep* step : steps) {
+        if (!step->actsOnThisBoard()) continue;
+        if (step->isAwaited()) {
+            co_await step->afterMove();
+        } else {
+            start(step->afterMove());
+        }
     }
-    start(rules->SpawChocolate());
-    start(rules->changePopStatus());
-    co_await rules->FlipSlateStatus();
-    start(rules->RaomdMonsterMove());
-    start(rules->FlowerGroupUp());
-    co_await rules->ChangeCrystalBall();
     if (rules->bearStrikesBack()) gum->countdonwAttack();
 
     unsettle();
     co_await seconds(kAfterMoveSeconds);
-    isMoving = 2;
+    // The verdict may have come while the mechanics were at work, and then there is no input to reopen.
+    if (gameState() != GameState::GameOver) turn_.endAfterMove();
 }
 
 }  // namespace crumb

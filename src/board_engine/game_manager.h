@@ -11,6 +11,7 @@
 #include "board_engine/board_settings.h"
 #include "board_engine/level_rules.h"
 #include "board_engine/level_screen.h"
+#include "board_engine/turn.h"
 #include "board_engine/zelt_utils.h"
 
 namespace crumb {
@@ -22,30 +23,60 @@ class GameManager final : public Component,
                           public BoardColours,
                           public PlaySettings,
                           public RefillSettings,
-                          public PlayState,
                           public Tally,
                           public BoardStage {
 public:
     // ---- game_manager.cpp: the level's life.
     ~GameManager() override;
 
-    /// Adds the next kind of its catalogue to that catalogue's holder.
+    /// Adds the next kind of its catalogue to that catalogue's holder. Level files count kinds by their place in the
+    /// catalogue, so a kind that does not land at its enum's number is refused.
     template <class Kind>
     Kind& addKind() {
         if constexpr (std::derived_from<Kind, PieceDefinition>) {
-            return static_cast<Kind&>(*pieceTypes.emplace_back(&pieceManager->add<Kind>()));
+            return registered<Kind>(pieceTypes, *pieceManager, "piece");
         } else if constexpr (std::derived_from<Kind, PanelDefinition>) {
-            return static_cast<Kind&>(*panelTypes.emplace_back(&panelManager->add<Kind>()));
+            return registered<Kind>(panelTypes, *panelManager, "cell");
         } else {
-            return static_cast<Kind&>(*subPanelTypes.emplace_back(&subPanelManager->add<Kind>()));
+            return registered<Kind>(subPanelTypes, *subPanelManager, "wall");
         }
     }
 
     /// Starts both loops. Later calls only reopen input and zero the effect counters.
     void StartGame();
 
+    // ---- The turn (turn.h): the views of its state, and the transitions that other folders take.
+    const Turn& turn() const { return turn_; }
+    TurnPhase phase() const { return turn_.phase(); }
+    GameState gameState() const { return turn_.gameState(); }
+    bool canMove() const { return turn_.canMove(); }
+    bool canSwap() const { return turn_.canSwap(); }
+    int isMoving() const { return turn_.isMoving(); }
+    bool draggFlag() const { return turn_.draggFlag(); }
+    bool isCheckingPossibleMoves() const { return turn_.isCheckingPossibleMoves(); }
+    bool checkedPossibleMove() const { return settle_.searched; }
+    /// Settled; false asks the gravity loop for a pass.
+    bool DotCheckGravity() const { return settle_.gravity; }
+    /// Settled; false asks the match loop for a scan.
+    bool DotCheckBoard() const { return settle_.board; }
+    bool isSettled() const { return settle_.gravity && settle_.board; }
+    /// The end sequence begins; input closes.
+    void endPlay();
+    /// A continue, or moves given back before the verdict: the board takes input again.
+    void resumePlay();
+    /// The verdict is given, and both loops stop.
+    void finishPlay();
+    /// A booster, a lesson, a creature, the continue offer, the last move or a pause holds input, or lets it go.
+    void hold(InputHold reason);
+    void release(InputHold reason);
+    void setHold(InputHold reason, bool on) { on ? hold(reason) : release(reason); }
+    /// A creature's step closes input for a frame; the match loop reopens it as after a move.
+    void holdForCreature() { turn_.holdForCreature(); }
+
     /// Has both loops look at the board again. Whatever changes the board calls this.
-    void unsettle() { DotCheckGravity = DotCheckBoard = false; }
+    void unsettle() { settle_.gravity = settle_.board = false; }
+    /// A piece has moved, so the gravity loop's count of fruitless passes starts again.
+    void pieceMoved() { settle_.dropNum = 0; }
     /// Forgets the move search and removes the hint.
     void notifyBoardHasChanged();
     /// The piece trackers' gate.
@@ -167,6 +198,14 @@ public:
     std::vector<Ref<Node>> suggestObj;           ///< The markers now showing.
 
 private:
+    template <class Kind, class Base>
+    static Kind& registered(std::vector<Base*>& catalogue, Node& holder, std::string_view name) {
+        Kind& kind = holder.add<Kind>();
+        checkCataloguePlace(name, static_cast<int>(kind.kind), catalogue.size());
+        catalogue.push_back(&kind);
+        return kind;
+    }
+
     /// Builds a plain board. The level's size, colours and kinds, and the four components above, are set by then.
     void onCreate() override;
     /// Lays the level out and dresses it.
@@ -175,10 +214,13 @@ private:
     int sideWallLayers() const { return isHexagon() ? 2 : 1; }
     size_t wallIndex(int layer, int x, int y) const;
     void preGameSetup();
+    void gatherAfterMoveSteps();
     Routine boardCheckLooper();
     void matchTick();
     void reopenInput();
     Routine WCPieceAndPanelAction();
+    /// A swap that made a line is counted, unless the level can take no more moves.
+    bool mayCountMove() const;
 
     bool isOpenForSwaps() const;
     Routine switchPositions(Board* a, Board* b);
@@ -208,6 +250,19 @@ private:
     void settleCells();
     void finishReset();
 
+    /// What the two loops and the move search have seen of the board.
+    struct Settle {
+        bool gravity = false;          ///< `DotCheckGravity`
+        bool board = false;            ///< `DotCheckBoard`
+        bool checkingGravity = false;  ///< `isCheckingGravity`: the last gravity pass did not settle.
+        bool checkingBoard = false;    ///< `isCheckingBoard`: the last scan left work to do.
+        int dropNum = 0;               ///< Unsettled gravity passes since a piece last moved.
+        bool searched = false;         ///< `checkedPossibleMove`: the move search has seen the board as it stands.
+    };
+
+    Turn turn_;
+    std::vector<AfterMoveStep*> afterMoveSteps_;  ///< The kinds' steps after a move, by their place.
+    Settle settle_;
     std::deque<Board> cells_;
     std::vector<SubBoardPanel> walls_;
     Vec3 currentPosition_{};

@@ -43,7 +43,7 @@ void GamePiece::destroyCall() {
 }
 
 void GamePiece::show() {
-    if (thisPiece) thisPiece->setActive(!gm().rules->isFaceDown(master_->panel));
+    if (thisPiece) thisPiece->setActive(!master_->panel.isFaceDown());
 }
 
 void GamePiece::hide() {

@@ -40,25 +40,25 @@ Routine GameManager::updater() {
         refreshPosition();
     }
     const float period = gameUpdateSpeed;
-    while (gameState != GameState::GameOver) {
-        if (!DotCheckGravity || gameState == GameState::GameFinalizing) gravityCheck();
+    while (gameState() != GameState::GameOver) {
+        if (!settle_.gravity || gameState() == GameState::GameFinalizing) gravityCheck();
         drop_sound_play_time_ += period;
         co_await seconds(period);
     }
 }
 
 void GameManager::gravityCheck() {
-    DotCheckGravity = true;
+    settle_.gravity = true;
     for (const Board* cell : board) {
-        if (!dropPieces(cell->arrayRef)) DotCheckGravity = false;
+        if (!dropPieces(cell->arrayRef)) settle_.gravity = false;
     }
-    if (!DotCheckGravity) {
-        const bool givesUp = dropNum >= kFruitlessPasses && std::ranges::none_of(board, &Board::isBusy);
-        DotCheckGravity = givesUp;
-        dropNum = std::min(dropNum + 1, kFruitlessPasses);
+    if (!settle_.gravity) {
+        const bool givesUp = settle_.dropNum >= kFruitlessPasses && std::ranges::none_of(board, &Board::isBusy);
+        settle_.gravity = givesUp;
+        settle_.dropNum = std::min(settle_.dropNum + 1, kFruitlessPasses);
     }
-    if (DotCheckGravity) removeStrandedPieces();
-    isCheckingGravity = !DotCheckGravity;
+    if (settle_.gravity) removeStrandedPieces();
+    settle_.checkingGravity = !settle_.gravity;
 }
 
 /// A piece on its way through a hole is left hanging there when a slide or a portal fills its cell first.

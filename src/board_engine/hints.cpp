@@ -68,7 +68,7 @@ std::vector<Ref<Node>> getRealSuggestedPieces(Board& picked) {
 }  // namespace
 
 void GameManager::notifyBoardHasChanged() {
-    checkedPossibleMove = false;
+    settle_.searched = false;
     hint_.stop();
     clearSuggestList();
 }
@@ -81,11 +81,11 @@ void GameManager::clearSuggestList() {
 }
 
 void GameManager::detectPossibleMoves() {
-    if (checkedPossibleMove || isCheckingPossibleMoves) return;
+    if (settle_.searched || isCheckingPossibleMoves()) return;
     if (std::ranges::any_of(board, [](const Board* cell) { return cell->isActive || cell->isBusy(); })) return;
-    checkedPossibleMove = true;
+    settle_.searched = true;
     ZeltRelay::onBoardStabilize();
-    if (gameState == GameState::GameFinalizing) return;
+    if (gameState() == GameState::GameFinalizing) return;
 
     std::vector<Board*> suggestedBoards;
     std::ranges::copy_if(board, std::back_inserter(suggestedBoards),
@@ -100,8 +100,8 @@ void GameManager::detectPossibleMoves() {
     } else if (rules->isOutOfMoves()) {
         // A reshuffle could make lines that count after the last move. The move limit ends the level instead.
     } else if (fruitlessReshuffles_++ < kMostReshuffles) {
-        checkedPossibleMove = false;
-        isCheckingPossibleMoves = true;
+        settle_.searched = false;
+        turn_.hold(InputHold::Reshuffle);
         resetBoardAndPosition();
     } else {
         rules->giveUpOnBoard();
@@ -110,7 +110,7 @@ void GameManager::detectPossibleMoves() {
 
 Routine GameManager::suggestPiece() {
     co_await seconds(suggestionTimer);
-    if (gameState != GameState::GameActive) co_return;
+    if (gameState() != GameState::GameActive) co_return;
     for (const Ref<Node>& piece : realSuggestedPieces) {
         if (!piece || !piece->active()) {
             notifyBoardHasChanged();

@@ -3,8 +3,6 @@
 
 #include <vector>
 
-#include "platform/motion/routine.h"
-
 namespace crumb {
 
 class BoardPanel;
@@ -32,26 +30,14 @@ public:
     /// A mechanic that plays on the settled board keeps input closed until it is through.
     virtual bool holdsInput() const = 0;
 
-    /// The cell lies on a flip slate that shows its back, which hides its piece and its other layers.
-    virtual bool isFaceDown(const BoardPanel& panel) const = 0;
-
     virtual bool canSpawnUpMonster() = 0;
     /// The colour slots that climbing monsters come in.
     virtual std::vector<int> upMonsterColours() const = 0;
 
     /// Collected pieces are thrown at a bear instead of a goal slot.
     virtual bool attacksBear() const = 0;
-    /// The bear counts the moves down to an attack of its own.
+    /// The bear counts the moves down to an attack of its own, once the kinds' steps after a move have started.
     virtual bool bearStrikesBack() const = 0;
-
-    // The mechanics that follow a move, in the order in which they start.
-    virtual Routine ConveyorPanelMove() = 0;
-    virtual Routine SpawChocolate() = 0;
-    virtual Routine changePopStatus() = 0;
-    virtual Routine FlipSlateStatus() = 0;
-    virtual Routine RaomdMonsterMove() = 0;
-    virtual Routine FlowerGroupUp() = 0;
-    virtual Routine ChangeCrystalBall() = 0;
 };
 
 }  // namespace crumb

@@ -48,6 +48,8 @@ public:
     /// The level is won. Saves what the win has earned so far, once, so that no way out of the level can lose it.
     virtual void keepWin() = 0;
     virtual void showBuyMorePanel(int noMoreType) = 0;
+    /// Closes the continue offer unanswered: play goes on without it.
+    virtual void withdrawBuyMorePanel() = 0;
     virtual void showWinOrLose(bool playwon, std::int64_t score) = 0;
 
     std::vector<GoalSlot> typeList;

@@ -31,8 +31,8 @@ void GameManager::boardChecker() {
         return cell->piece()->markedForDestroy || (cell->isFilled() && cell->isFalling && cell->isActive);
     };
     // The last look is for lines that a special's lock hid from the scan that saw their cells change.
-    DotCheckBoard = !claimLines(*this, true) && std::ranges::none_of(board, isPending) && !claimLines(*this, false);
-    if (!DotCheckBoard) return;
+    settle_.board = !claimLines(*this, true) && std::ranges::none_of(board, isPending) && !claimLines(*this, false);
+    if (!settle_.board) return;
     for (Board* cell : board) cell->isActive = false;
 }
 
@@ -52,7 +52,7 @@ bool GameManager::validateMatch(PieceKind checkNum, Cell origin, const MatchLine
             increaseScore(kind.scorePerCube, cell->arrayRef);
         }
     }
-    DotCheckGravity = false;
+    settle_.gravity = false;
     return false;
 }
 

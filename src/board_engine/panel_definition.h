@@ -1,8 +1,10 @@
 // The contracts of cell kinds and wall kinds. One object serves every layer or wall of its kind.
 #pragma once
 
+#include <functional>
 #include <vector>
 
+#include "board_engine/after_move.h"
 #include "board_engine/board_types.h"
 #include "platform/scene/component.h"
 #include "platform/scene/pool.h"
@@ -59,6 +61,12 @@ public:
     virtual bool isSolid(BoardPanel& bp) = 0;
     /// The sound and effect of a hit.
     virtual void playAudioVisuals(BoardPanel& /*bp*/) {}
+    /// What the kind does after every move, if anything.
+    virtual AfterMoveStep* afterMoveStep() { return nullptr; }
+    /// The layer lies face down on its cell, and hides the cell's piece and other layers.
+    virtual bool hidesWhatLiesOn(const BoardPanel& /*bp*/) const { return false; }
+    /// A kind that lists its layers shows each list, so that whatever carries cells elsewhere can follow them.
+    virtual void forEachLayerList(const std::function<void(std::vector<BoardPanel*>&)>& /*visit*/) {}
 
     const PanelKind kind;
     bool isInFront = false;                ///< Drawn over the piece instead of under it.

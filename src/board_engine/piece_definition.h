@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "board_engine/after_move.h"
 #include "board_engine/board_types.h"
 #include "board_engine/running_effect.h"
 #include "platform/motion/routine.h"
@@ -77,6 +78,8 @@ public:
 
     /// The counter of this kind's running effects, if it has any.
     virtual EffectCounter* effectCounter() { return nullptr; }
+    /// What the kind does after every move, if anything.
+    virtual AfterMoveStep* afterMoveStep() { return nullptr; }
 
     /// Offers the lines through `cell` to the kind `checkNum`. False when that kind claimed them.
     static bool checkPattern(Cell cell, PieceKind checkNum);

@@ -70,7 +70,7 @@ Routine GameManager::animateMove(Board* target) {
 }
 
 Routine GameManager::spawnNew(Board* target) {
-    dropNum = 0;
+    pieceMoved();
     unsettle();
     target->isFalling = true;
     const int distance = countBlockedUnfilled(target->arrayRef, false);

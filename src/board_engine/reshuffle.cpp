@@ -65,7 +65,7 @@ void exchangeContents(const Pair& pair, void (Board::*reset)(PieceDefinition&, i
 /// Flies a double of the cell's piece, so that the piece itself can change meanwhile.
 Routine flyDouble(const Board* cell, Vec3 from, Vec3 to, bool showPieceAtEnd, RunningEffect /*errand*/) {
     const PieceRef piece = cell->piece();
-    if (!cell->isFilled() || !piece->thisPiece || gm().rules->isFaceDown(cell->panel)) co_return;
+    if (!cell->isFilled() || !piece->thisPiece || cell->panel.isFaceDown()) co_return;
     piece->hide();
     Node& flying = ZeltUtils::spawn(ZeltUtils::piecePoolName, *piece->pd()->getSkin(piece->slotNum), gm().node());
     flying.touchable = false;
@@ -182,7 +182,7 @@ void GameManager::settleCells() {
 
 void GameManager::finishReset() {
     ZeltRelay::onComboEnd();
-    isCheckingPossibleMoves = false;
+    turn_.release(InputHold::Reshuffle);
 }
 
 }  // namespace crumb

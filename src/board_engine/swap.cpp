@@ -58,7 +58,14 @@ void GameManager::clearSelection() {
 }
 
 bool GameManager::isOpenForSwaps() const {
-    return canMove && (checkedPossibleMove || !moveOnlyAfterSettle);
+    return canMove() && (checkedPossibleMove() || !moveOnlyAfterSettle);
+}
+
+// A second pair may slide while the first is played out, but not past the move limit: the last allowed move may
+// still be on its way when the next one starts.
+bool GameManager::mayCountMove() const {
+    const TurnPhase now = phase();
+    return now != TurnPhase::Waiting && now != TurnPhase::Over && !rules->isOutOfMoves();
 }
 
 bool GameManager::canExchange(Board& from, Board& to) {
@@ -90,7 +97,7 @@ void GameManager::draggedFromHere(Cell pos, Cell partner) {
     if (!to || !canExchange(from, *to)) return;
     // Only a swap that counts as a move completes a tutorial's step; one that cannot be made, or goes back, leaves
     // its next button.
-    if (offerCombination(from, *to, true)) {
+    if (mayCountMove() && offerCombination(from, *to, true)) {
         if (Guidedata::guide_state) Guidedata::guide_state_wait = true;
         playerMadeAMove();
     } else {
@@ -119,10 +126,12 @@ void GameManager::slideIntoEachOther(Board& a, Board& b) const {
 Routine GameManager::switchPositions(Board* a, Board* b) {
     audioScript->switchSoundFx.play();
     const DraggedOnTop onTop{a->piece()};
+    turn_.beginSwap();
     slideIntoEachOther(*a, *b);
     co_await seconds(gemSwitchSpeed);
+    turn_.endSwap();
 
-    if (arrivesInLine(*a) || arrivesInLine(*b)) {
+    if ((arrivesInLine(*a) || arrivesInLine(*b)) && mayCountMove()) {
         if (Guidedata::guide_state) Guidedata::guide_state_wait = true;
         comeToRest(*a, *b);
         playerMadeAMove();
@@ -135,13 +144,12 @@ Routine GameManager::switchPositions(Board* a, Board* b) {
 
 Routine GameManager::revertMove(Board* a, Board* b) {
     audioScript->badMoveSoundFx.play();
-    canMove = false;
+    turn_.beginSwapBack();
     slideIntoEachOther(*a, *b);
     co_await seconds(gemSwitchSpeed);
 
     comeToRest(*a, *b);
-    // The level may have ended while the pieces were on their way back.
-    canMove = gameState == GameState::GameActive;
+    turn_.endSwapBack();
     co_await seconds(kAfterRevertSeconds);
     unsettle();
 }
@@ -156,9 +164,7 @@ Routine GameManager::forceMove(Board* a, Board* b) {
 
 void GameManager::playerMadeAMove() {
     if (movingResetsCombo) ZeltRelay::onComboEnd();
-    draggFlag = true;
-    isMoving = 1;
-    canSwap = false;
+    turn_.countMove();
     ++moves;
     // Whoever waits for the search as the sign of a settled board must not be told about the board before the move.
     notifyBoardHasChanged();

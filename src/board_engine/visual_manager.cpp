@@ -20,7 +20,7 @@ void VisualManager::txtUpdate() {
 
 Routine VisualManager::GUIUpdate() {
     const float period = gm().gameUpdateSpeed;
-    while (gm().gameState != GameState::GameOver) {
+    while (gm().gameState() != GameState::GameOver) {
         txtUpdate();
         co_await seconds(period);
     }

@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "platform/core/ref.h"
 #include "platform/scene/node.h"
 #include "platform/scene/pool.h"
 #include "sound/audio_player.h"
@@ -46,11 +47,13 @@ struct ZeltUtils {
     static void fitToCell(Node& object);
 };
 
-// The running level's parts.
+// The running level's parts. Where no level runs they fail as a `Ref` to something destroyed does.
 inline GameManager& gm() {
+    if (!ZeltUtils::gm) throwAbsentRef();
     return *ZeltUtils::gm;
 }
 inline WinningConditions& wc() {
+    if (!ZeltUtils::wc) throwAbsentRef();
     return *ZeltUtils::wc;
 }
 AudioPlayer& sounds();

@@ -1,6 +1,7 @@
 #include "kinds/catalogue.h"
 
 #include "board_engine/game_manager.h"
+#include "board_engine/wall_kinds.h"
 #include "kinds/panels/boss_panel.h"
 #include "kinds/panels/cell_panel.h"
 #include "kinds/panels/chocolate_panel.h"
@@ -30,21 +31,24 @@
 namespace crumb {
 namespace {
 
-template <class... Kinds>
+/// A whole catalogue, as many kinds as its enum has.
+template <int count, class... Kinds>
 void add(GameManager& manager) {
+    static_assert(sizeof...(Kinds) == count, "a catalogue lists every kind of its enum");
     (manager.addKind<Kinds>(), ...);
 }
 
 }  // namespace
 
 void addKinds(GameManager& manager) {
-    add<NormalPiece, HorizontalPiece, VerticalPiece, BombPiece, SpecialFive, SpecialSix, TreasurePiece, MoveUpMonster,
-        CountDownBoom, LollipopPiece, LollipopPiece_2, PopPieceOff, PopPieceOn, ConiPiece, BalloonPiece,
+    add<kPieceKindCount, NormalPiece, HorizontalPiece, VerticalPiece, BombPiece, SpecialFive, SpecialSix, TreasurePiece,
+        MoveUpMonster, CountDownBoom, LollipopPiece, LollipopPiece_2, PopPieceOff, PopPieceOn, ConiPiece, BalloonPiece,
         CrystalBallPiece, SilverCoinPiece>(manager);
-    add<BasicPanel, EmptyPanel, BlockPanel, ShadedPanel, RockPanel, JellyPanel, FrostPanel, LockedPanel,
-        EmptyNoFallingPanel, ColorJellyPanel, ChristmasTreePanel, BossPanel, ChocolatePanel, FlowerpotPanel,
-        FlowerPanel, RandomMonsterPanel, SnowMonsterPanel, OctopusPanel, ConveyorRightPanel, ConveyorLeftPanel,
-        FlipSlatePanel, PortalA, PortalB, PortalAA, PortalBB, APanelTemplate>(manager);
+    add<kPanelKindCount, BasicPanel, EmptyPanel, BlockPanel, ShadedPanel, RockPanel, JellyPanel, FrostPanel,
+        LockedPanel, EmptyNoFallingPanel, ColorJellyPanel, ChristmasTreePanel, BossPanel, ChocolatePanel,
+        FlowerpotPanel, FlowerPanel, RandomMonsterPanel, SnowMonsterPanel, OctopusPanel, ConveyorRightPanel,
+        ConveyorLeftPanel, FlipSlatePanel, PortalA, PortalB, PortalAA, PortalBB, APanelTemplate>(manager);
+    add<kWallKindCount, BlankSubPanel, WallSubPanel>(manager);
 }
 
 }  // namespace crumb

@@ -5,7 +5,8 @@ namespace crumb {
 
 class GameManager;
 
-/// Gives the controller one object of every kind, in the order that level files count them. Skins are added later.
+/// Gives the controller one object of every kind of piece, cell and wall, in the order that level files count them.
+/// Skins are added later.
 void addKinds(GameManager& manager);
 
 }  // namespace crumb

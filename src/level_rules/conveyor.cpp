@@ -44,8 +44,7 @@ std::vector<Ride> planRides(const GameManager& gm, const std::vector<int>& conve
 }
 
 bool isSettled(const GameManager& gm) {
-    return gm.DotCheckBoard && gm.DotCheckGravity && !gm.hasRunningEffects() &&
-           std::ranges::none_of(gm.board, &Board::isFalling);
+    return gm.isSettled() && !gm.hasRunningEffects() && std::ranges::none_of(gm.board, &Board::isFalling);
 }
 
 /// It is about to be taken, and what falls and matches after it would reach into the moving rows.
@@ -127,19 +126,17 @@ void arrive(const std::vector<Ride>& rides) {
 }
 
 /// Pieces keep their identity on a conveyor, but a listed layer is now found on another cell.
-void followLayers(BoardLists& lists, const std::vector<Ride>& rides) {
+void followLayers(GameManager& gm, BoardLists& lists, const std::vector<Ride>& rides) {
     const auto follow = [&](PanelList& list) {
         for (BoardPanel*& panel : list) {
             const auto ride = std::ranges::find(rides, &panel->master(), &Ride::from);
             if (ride != rides.end()) panel = &ride->to->panel;
         }
     };
-    for (PanelList* list : {&lists.shadeList, &lists.ColorJellyList, &lists.bossPanelList, &lists.chocolatePanelList,
-                            &lists.octopusList, &lists.flowerpotList, &lists.flowerList, &lists.randomMosnsterList,
-                            &lists.FlipSlatePanelList, &lists.SnowPanelList}) {
+    for (PanelList* list : {&lists.shadeList, &lists.ColorJellyList, &lists.bossPanelList, &lists.SnowPanelList}) {
         follow(*list);
     }
-    std::ranges::for_each(lists.octopusChocoList, follow);
+    for (PanelDefinition* kind : gm.panelTypes) kind->forEachLayerList(follow);
     std::ranges::for_each(lists.snowNoActiveList, follow);
 }
 
@@ -161,7 +158,7 @@ Routine WinningConditions::ConveyorPanelMove() {
     co_await seconds(kLandSeconds);
     land(rides);
     co_await seconds(kExchangeSeconds - kLandSeconds);
-    followLayers(*this, rides);
+    followLayers(*gm, *this, rides);
     arrive(rides);
     conveying_ = false;
     co_await seconds(kAftermathSeconds);

@@ -135,9 +135,9 @@ Routine WinningConditions::SnowMonsterRelease(int id) {
     // Not while a move is under way either, even for monsters freed together: the release closes input, and would
     // open it again when it ends, in the middle of the move's aftermath.
     do {
-        while (!gm->canSwap || conveying_) co_await seconds(kInputPollSeconds);
+        while (!gm->canSwap() || conveying_) co_await seconds(kInputPollSeconds);
         co_await seconds(kReleaseDelaySeconds);
-    } while (!gm->canSwap || conveying_);
+    } while (!gm->canSwap() || conveying_);
 
     // When its id is gone, it has been released together with another.
     if (std::ranges::count(releaseMonsterNum_, id) > 0) {
@@ -152,8 +152,7 @@ Routine WinningConditions::SnowMonsterRelease(int id) {
 // The match loop reopens input whenever the board is settled, as it is between two paw prints.
 Routine WinningConditions::holdInput(float duration) {
     for (const double end = gameTime().now + duration; gameTime().now < end;) {
-        gm->canSwap = false;
-        gm->isMoving = 2;
+        gm->holdForCreature();
         co_await nextFrame();
     }
 }

@@ -120,7 +120,7 @@ bool WinningConditions::isPlayerWon() const {
 
 Routine WinningConditions::updateStatus() {
     const float period = checkSpeed;
-    while (gm->gameState != GameState::GameOver) {
+    while (gm->gameState() != GameState::GameOver) {
         refreshStatus();
         co_await seconds(period);
     }
@@ -207,10 +207,10 @@ Routine WinningConditions::watchLastMove() {
     do {
         co_await nextFrame();
         // Not before the move's mechanics are over, since a climbing monster needs `canMove` too.
-        if (gm->isMoving == 2) gm->canMove = false;
+        if (gm->isMoving() == 2) gm->hold(InputHold::LastMove);
         if (!isGameOver) checkMoves();
     } while (!isGameOver && isOutOfMoves());
-    if (!isGameOver) gm->canMove = true;
+    if (!isGameOver) gm->release(InputHold::LastMove);
 }
 
 void WinningConditions::checkTime() {

@@ -31,14 +31,13 @@ bool hasPassed(const std::optional<double>& since, double duration) {
 void WinningConditions::gameOver() {
     if (isGameOver) return;
     // A level can be over before it has begun, and only a board whose loops run ever comes to rest.
-    if (gm->gameState == GameState::GamePending) gm->StartGame();
+    if (gm->gameState() == GameState::GamePending) gm->StartGame();
     isBuy = 0;
     sounds().gameOverSoundFx.play();
-    gm->canMove = false;
-    gm->gameState = GameState::GameFinalizing;
+    gm->endPlay();
     isGameOver = true;
     keepWinIfWon();
-    start(endSequence());
+    ending_ = start(endSequence());
 }
 
 void WinningConditions::giveUpOnBoard() {
@@ -147,8 +146,29 @@ std::optional<StopReason> WinningConditions::reasonForOffer() const {
 }
 
 void WinningConditions::noBuyMoves() {
-    gm->gameState = GameState::GameOver;
+    gm->finishPlay();
     validateWinLose();
+}
+
+void WinningConditions::resumePlay() {
+    ending_.stop();
+    isGameOver = false;
+    gm->resumePlay();
+    startThisGame();
+    startRoutineCheck();
+    // The board was searched before the verdict, and a hint or a reshuffle may have been due since.
+    gm->notifyBoardHasChanged();
+}
+
+// Moves given back before the verdict, by a pet's skill, bring play back if the level was ending for want of them;
+// only a level with no move left is offered a continue.
+void WinningConditions::giveMovesBack(int count) {
+    gm->moves -= count;
+    gum->updateMovedLable(std::max(0, movesLeft()));
+    if (!isGameOver || gm->phase() != TurnPhase::Ending || movesLeft() <= 0) return;
+    if (isPlayerWon() || isOutOfTime() || isBoardStuck || noMoreType != kNoMoreMoves) return;
+    gum->withdrawBuyMorePanel();
+    resumePlay();
 }
 
 void WinningConditions::validateWinLose() {

@@ -48,30 +48,12 @@ struct BoardLists {
     // A piece can leave its list at any change to the board, so walk a copy.
     PieceList treasureList;
     PieceList upMonsterList;
-    PieceList PopList;
-    PieceList CrystalBallList;
 
     PanelList shadeList;
     PanelList ColorJellyList;
     PanelList bossPanelList;
 
-    PanelList chocolatePanelList;  ///< Only in a level without octopuses.
-    PanelList octopusList;
-    std::vector<PanelList> octopusChocoList;  ///< What each octopus has spread.
-    bool isDestroyChoc = false;               ///< Chocolate was hit in this move, so none spreads after it.
-
-    PanelList flowerpotList;
-    PanelList flowerList;
-    PanelList destroyFlower;  ///< Cut since the last growth; their columns rest once.
-
-    PanelList randomMosnsterList;
-    std::vector<int> randomMonsterMove;  ///< The moves that each monster still rests.
-
-    // One entry a slate in each.
-    PanelList FlipSlatePanelList;
-    std::vector<Ref<Animator>> FlipSlatePanelAnim;
-    std::vector<int> FlipSlatePanelStatus;  ///< Moves since it last turned.
-    std::vector<bool> FlipSlatePanelIsFront;
+    bool isDestroyChoc = false;  ///< Chocolate was hit in this move, so none spreads after it.
 
     PanelList SnowPanelList;  ///< Still covered.
     // By monster id.

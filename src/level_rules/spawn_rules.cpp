@@ -30,7 +30,7 @@ bool WinningConditions::canSpawnTreasure() const {
 
 bool WinningConditions::canSpawnUpMonster() {
     return isUpMonsterGame && std::ssize(upMonsterList) < upMonsterMaxOnScreen &&
-           gm->gameState != GameState::GameFinalizing && rollChance(upMonsterChanceToSpawn);
+           gm->gameState() != GameState::GameFinalizing && rollChance(upMonsterChanceToSpawn);
 }
 
 std::vector<int> WinningConditions::upMonsterColours() const {

@@ -1,27 +1,21 @@
-// What takes over free cells after a move: chocolate, roaming monsters and flowers.
+// The free cells, which chocolate, roaming monsters and flowers take over after a move.
 #include <algorithm>
-#include <numeric>
 
-#include "board_engine/chance.h"
 #include "board_engine/game_manager.h"
 #include "level_rules/winning_conditions.h"
-#include "platform/core/random.h"
 
 namespace crumb {
 namespace {
 
-constexpr float kMonsterStepSeconds = 1.5F;
 constexpr float kSwellInSeconds = 0.35F;
 constexpr Vec3 kSwellsFrom{0.4F, 0.4F, 1};
-/// A column without flowers of its own grows as if it had one in this row.
-constexpr int kLowestFlowerRow = 1;
 
-/// Nothing spreads or steps into the first column or the bottom row, which are the filler's.
-bool isReachable(const Board* target) {
-    return target && target->arrayRef.x != 0 && target->arrayRef.y != 0;
+Cell cellOf(const BoardPanel* panel) {
+    return panel->master().arrayRef;
 }
 
-/// Shows the player which cell has just been taken.
+}  // namespace
+
 void swellIn(const BoardPanel& panel) {
     Node* skin = panel.frontPanel() ? panel.frontPanel() : panel.backPanel();
     if (!skin) return;
@@ -30,22 +24,9 @@ void swellIn(const BoardPanel& panel) {
     scaleTo(*skin, full, kSwellInSeconds).ease(Ease::OutBack);
 }
 
-void coverWithChocolate(Board& cell) {
-    cell.panel.setType(cell.gm.panelKind(PanelKind::Chocolate), 1, 0);
-    swellIn(cell.panel);
+bool isReachable(Cell cell) {
+    return cell.x != 0 && cell.y != 0;
 }
-
-void growFlower(Board& cell, int strength) {
-    cell.panel.addType(&cell.gm.panelKind(PanelKind::Flower), 1);
-    cell.panel.setStrength(strength);
-    swellIn(cell.panel);
-}
-
-Cell cellOf(const BoardPanel* panel) {
-    return panel->master().arrayRef;
-}
-
-}  // namespace
 
 bool WinningConditions::canSpawPanel(Cell cell) const {
     const Board* board = gm->findBoard(cell);
@@ -60,121 +41,6 @@ std::vector<Board*> WinningConditions::freeNeighbours(const BoardPanel& panel) c
         if (canSpawPanel(cell)) free.push_back(&gm->iBoard(cell));
     }
     return free;
-}
-
-// Chocolates that turn out to be hemmed in leave the list.
-Board* WinningConditions::CheckNewChocolateBoard(PanelList& tempList) const {
-    while (!tempList.empty()) {
-        BoardPanel* chocolate = playRandom().pick(tempList);
-        const std::vector<Board*> free = freeNeighbours(*chocolate);
-        if (!free.empty()) return playRandom().pick(free);
-        std::erase(tempList, chocolate);
-    }
-    return nullptr;
-}
-
-Routine WinningConditions::SpawChocolate() {
-    co_await nextFrame();
-    if (isDestroyChoc) co_return;
-    if (!isOctopusPanelGame) {
-        PanelList candidates = chocolatePanelList;
-        if (Board* target = CheckNewChocolateBoard(candidates); isReachable(target)) coverWithChocolate(*target);
-        co_return;
-    }
-    std::vector<size_t> untried(octopusList.size());
-    std::iota(untried.begin(), untried.end(), 0);
-    while (!untried.empty()) {
-        if (spreadFromOctopus(takeAny(untried))) co_return;
-    }
-}
-
-bool WinningConditions::spreadFromOctopus(size_t octopus) {
-    const BoardPanel& body = *octopusList[octopus];
-    if (isFaceDown(body)) return false;
-    PanelList& spread = octopusChocoList[octopus];
-    Board* target = nullptr;
-    if (!spread.empty()) {
-        target = CheckNewChocolateBoard(spread);
-    } else if (const std::vector<Board*> free = freeNeighbours(body); !free.empty()) {
-        target = free.front();
-    }
-    if (!isReachable(target)) return false;
-
-    coverWithChocolate(*target);
-    spread.push_back(&target->panel);
-    Node* figure = body.is(PanelKind::Octopus) ? body.frontPanel() : nullptr;
-    if (auto* animator = figure ? figure->getInChildren<Animator>() : nullptr) animator->setTrigger("Shifa");
-    return true;
-}
-
-Routine WinningConditions::RaomdMonsterMove() {
-    co_await nextFrame();
-    // A monster that steps aside leaves the list and joins it again at its end.
-    for (BoardPanel* monster : PanelList{randomMosnsterList}) {
-        if (monster->is(PanelKind::RandomMonster)) moveMonster(*monster);
-    }
-}
-
-void WinningConditions::moveMonster(BoardPanel& monster) {
-    int& rest = randomMonsterMove[std::ranges::find(randomMosnsterList, &monster) - randomMosnsterList.begin()];
-    if (rest > 0) {
-        --rest;
-        return;
-    }
-    if (monster.durability() == kMonsterHurt) monster.setStrength(kMonsterUnhurt);
-    const std::vector<Board*> free = freeNeighbours(monster);
-    Board* target = free.empty() ? nullptr : playRandom().pick(free);
-    if (isReachable(target)) RandomMonsterMove0(*target, monster.master());
-}
-
-void WinningConditions::RandomMonsterMove0(Board& target, Board& board) {
-    target.panel.addType(&gm->panelKind(PanelKind::RandomMonster), board.panel.durability());
-    board.panel.setType(gm->panelKind(PanelKind::Basic), 0, 0);
-    // What the monster stood on is the top again, and as strong again as it was: the monster leaves its mark.
-    const PanelInfo stoodOn = board.panel.pi.front();
-    board.panel.addType(stoodOn.pnd, stoodOn.durability);
-
-    sounds().randomMonster_move.play();
-    if (Node* figure = target.panel.frontPanel()) {
-        const Vec3 end = figure->position();
-        figure->setPosition({Vec2{board.position}, end.z});
-        moveTo(*figure, end, kMonsterStepSeconds).ease(Ease::InOutElastic);
-    }
-    gm->unsettle();
-}
-
-Routine WinningConditions::FlowerGroupUp() {
-    co_await nextFrame();
-    if (flowerList.empty()) {
-        sproutFlowers();
-    } else {
-        for (const BoardPanel* pot : flowerpotList) growColumn(cellOf(pot).x);
-    }
-}
-
-void WinningConditions::sproutFlowers() {
-    for (const BoardPanel* pot : flowerpotList) {
-        const Cell above{cellOf(pot).x, cellOf(pot).y + 1};
-        if (!canSpawPanel(above)) return;
-        growFlower(gm->iBoard(above), 1);
-    }
-}
-
-int WinningConditions::highestFlower(int x) const {
-    int top = kLowestFlowerRow;
-    for (const BoardPanel* flower : flowerList) {
-        if (cellOf(flower).x == x) top = std::max(top, cellOf(flower).y);
-    }
-    return top;
-}
-
-void WinningConditions::growColumn(int x) {
-    if (std::erase_if(destroyFlower, [x](const BoardPanel* cut) { return cellOf(cut).x == x; }) > 0) return;
-    const int top = highestFlower(x);
-    // The two strengths are two skins, which take turns up the stem.
-    if (canSpawPanel({x, top + 1})) {
-        growFlower(gm->iBoard({x, top + 1}), gm->iBoard({x, top}).panel.durability() == 1 ? 2 : 1);
-    }
 }
 
 }  // namespace crumb

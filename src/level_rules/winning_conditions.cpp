@@ -9,7 +9,6 @@
 namespace crumb {
 namespace {
 
-constexpr float kFirstSlateDisplaySeconds = 1.5F;
 constexpr float kExitMarkerLift = 0.9F;
 constexpr float kGoalColourSize = 2.5F;
 constexpr float kGoalColourPitch = 3;
@@ -46,7 +45,6 @@ void WinningConditions::onStart() {
     if (startGameImmediately) startThisGame();
     if (isBossGame) createBossPanel();
     if (isSnowMonsterGame || !SnowPanelList.empty()) createSnowMonsterPanel();
-    after(kFirstSlateDisplaySeconds, [this] { InitFlipState(); });
 }
 
 void WinningConditions::startThisGame() {
@@ -65,6 +63,12 @@ Routine WinningConditions::timer() {
         ++timeKeeper;
         co_await seconds(1);
     }
+}
+
+void lookForLines(Board& cell) {
+    // Should the cell be busy now, the match scan catches up on it.
+    cell.isActive = true;
+    if (cell.isFilled() && !cell.isFalling) PieceDefinition::checkPattern(cell.arrayRef, PieceKind::Normal);
 }
 
 int WinningConditions::movesLeft() const {

@@ -16,6 +16,13 @@ class GameManager;
 class LevelScreen;
 struct GoalSlot;
 
+/// A cell whose piece changed where it stands is scanned for lines again.
+void lookForLines(Board& cell);
+/// Nothing spreads or steps into the first column or the bottom row, which are the filler's.
+bool isReachable(Cell cell);
+/// Shows the player which cell a layer has just taken.
+void swellIn(const BoardPanel& panel);
+
 class WinningConditions final : public Component,
                                 public LevelRules,
                                 public LevelTarget,
@@ -28,6 +35,10 @@ public:
     // ---- winning_conditions.cpp: the start of the level and of play.
     /// Starts or, after a continue, resumes play. Calling it twice does no harm.
     void startThisGame();
+    /// Play goes on after the end sequence began: a continue, or moves given back before the verdict.
+    void resumePlay();
+    /// A pet's skill gives back moves that were made.
+    void giveMovesBack(int count);
     /// Starts `routineCheck` anew; it stops whenever the level begins to end.
     void startRoutineCheck();
     void layOutBoard() override;
@@ -74,27 +85,18 @@ public:
     void SnowMonsterApplaud(int id);
     void SnowMonsterFreedom(int id);
 
+    // The mechanics of the cells that act after a move, each started by its kind's step.
     // ---- conveyor.cpp
-    Routine ConveyorPanelMove() override;
+    Routine ConveyorPanelMove();
 
     // ---- spreading.cpp: what takes over free cells.
-    Routine SpawChocolate() override;
-    Routine RaomdMonsterMove() override;
-    Routine FlowerGroupUp() override;
     /// A free cell: nothing but plain layers and a plain piece.
     bool canSpawPanel(Cell cell) const;
-    /// Its row in column `x`, and at least 1, the row of the pots.
-    int highestFlower(int x) const;
+    /// The free cells above, right of, below and left of a layer's cell.
+    std::vector<Board*> freeNeighbours(const BoardPanel& panel) const;
 
-    // ---- turning.cpp: what changes where it stands.
-    Routine changePopStatus() override;
-    Routine FlipSlateStatus() override;
-    Routine ChangeCrystalBall() override;
-    bool isFaceDown(const BoardPanel& panel) const override;
     /// A snow monster's paw prints land on a settled board.
     bool holdsInput() const override { return releasesClearing_ > 0; }
-    /// Plays the clip for the slate's status and side.
-    void showFlipState(size_t slate);
 
     float checkSpeed = 1;  ///< Seconds between two passes of the status loop and of the end checks.
     Board* selected_temp = nullptr;
@@ -174,20 +176,9 @@ private:
 
     void CreateConveyBoard();
 
-    std::vector<Board*> freeNeighbours(const BoardPanel& panel) const;
-    Board* CheckNewChocolateBoard(PanelList& tempList) const;
-    bool spreadFromOctopus(size_t octopus);
-    void moveMonster(BoardPanel& monster);
-    void RandomMonsterMove0(Board& target, Board& board);
-    void sproutFlowers();
-    void growColumn(int x);
-
-    void InitFlipState();
-    Routine FlipSlateFlip(size_t flipTag, bool flipDir);
-    void recolour(GamePiece& ball) const;
-
     RoutineHandle timer_;
     RoutineHandle checks_;
+    RoutineHandle ending_;
     std::vector<Board*> specialLeftOvers_;
     std::optional<double> firstFiring_;  ///< In game time.
     int treasureSpawned_ = 0;

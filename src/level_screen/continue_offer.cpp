@@ -27,6 +27,14 @@ void GameUIManager::showBuyMorePanel(int noMoreType) {
     }
     NoMoreCoin->setActive(false);
     buyMorePanel->setActive(true);
+    gm().hold(InputHold::ContinueOffer);
+}
+
+void GameUIManager::withdrawBuyMorePanel() {
+    if (!buyMorePanel->activeSelf()) return;
+    buyMorePanel->setActive(false);
+    NoMoreCoin->setActive(false);
+    gm().release(InputHold::ContinueOffer);
 }
 
 void GameUIManager::buyMoreConfirm() {
@@ -100,14 +108,7 @@ void GameUIManager::resumePlay() {
     // A bomb can go off on the very last move, and forgiving it alone would buy nothing.
     if (wc().isMaxMovesGame && wc().movesLeft() < 1) addMoves(1 - wc().movesLeft());
     wc().isBuy = 1;
-    gm().canMove = true;
-    gm().isMoving = 0;
-    gm().gameState = GameState::GameActive;
-    wc().isGameOver = false;
-    wc().startThisGame();
-    wc().startRoutineCheck();
-    // The board was searched before the verdict, and a hint or a reshuffle may have been due since.
-    gm().notifyBoardHasChanged();
+    wc().resumePlay();
 }
 
 void GameUIManager::buyMoreCanel() {
@@ -122,8 +123,6 @@ void GameUIManager::CancelVisitVideoAddMoves() {
 }
 
 void GameUIManager::giveUp() {
-    gm().canMove = false;
-    gm().gameState = GameState::GameFinalizing;
     wc().isGameOver = true;
     wc().isBuy = 2;
     wc().noBuyMoves();

@@ -39,7 +39,8 @@ void GameUIManager::onStart() {
 
 void GameUIManager::startGame() {
     // A level may have started by itself, and a second start would open its input in the middle of a move.
-    if (gm().gameState == GameState::GamePending) wc().startThisGame();
+    if (gm().gameState() == GameState::GamePending) wc().startThisGame();
+    pauseIfMinimised();
 }
 
 void GameUIManager::placeLevelLabel() {

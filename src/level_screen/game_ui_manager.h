@@ -66,6 +66,8 @@ public:
 
     // ---- pause.cpp
     void showPausePanel();
+    /// A level that starts, or plays on, while the window is minimised comes back paused.
+    void pauseIfMinimised();
     void hidePausePanel();
     void ExitGame();
     void ExitPanelClose();
@@ -118,6 +120,7 @@ private:
     void addMoves(int count);
     Routine VisitVideoMovesAdded();
     void resumePlay();
+    void withdrawBuyMorePanel() override;
     static void giveUp();
 
     void showWin(std::int64_t score);
@@ -147,8 +150,10 @@ private:
     Vec3 newSize{1};
     RoutineHandle combo_;
     VideoPurpose VideoAdsFinish = VideoPurpose::None;
-    bool winKept_ = false;  ///< The win is in the save, and leaving now costs no life.
-    bool giftDue_ = false;  ///< The win has given the level's boosters, and its panel is yet to show them.
+    bool minimised_ = false;
+    bool winKept_ = false;    ///< The win is in the save, and leaving now costs no life.
+    bool recordDue_ = false;  ///< The level's record is to rise to the stars and score of this frame.
+    bool giftDue_ = false;    ///< The win has given the level's boosters, and its panel is yet to show them.
 };
 
 }  // namespace crumb

@@ -24,22 +24,31 @@ void click(AudioPlayer::customAudio& sound) {
 }  // namespace
 
 void GameUIManager::onUpdate() {
-    if (input().backPressed() && gm().gameState == GameState::GameActive) showPausePanel();
+    if (input().backPressed() && gm().gameState() == GameState::GameActive) showPausePanel();
+    // A level starts on its own, and a continue or a pet's moves bring it back, while the window may be minimised.
+    pauseIfMinimised();
 }
 
 void GameUIManager::onApplicationPause(bool paused) {
-    const bool interruptsPlay = paused && gm().gameState == GameState::GameActive;
-    gameTime().targetFrameRate = interruptsPlay ? kBackgroundFrameRate : kFrameRate;
-    if (interruptsPlay) showPausePanel();
+    minimised_ = paused;
+    if (!paused) gameTime().targetFrameRate = kFrameRate;
+    pauseIfMinimised();
+}
+
+void GameUIManager::pauseIfMinimised() {
+    if (!minimised_ || gm().gameState() != GameState::GameActive) return;
+    gameTime().targetFrameRate = kBackgroundFrameRate;
+    showPausePanel();
 }
 
 void GameUIManager::setPaused(bool paused) {
     gameTime().scale = paused ? 0 : 1;
     Commondata::pause = paused;
+    if (ZeltUtils::gm) gm().setHold(InputHold::Pause, paused);
 }
 
 void GameUIManager::showPausePanel() {
-    if (gm().gameState == GameState::GameOver || PausePanel->activeSelf()) return;
+    if (gm().gameState() == GameState::GameOver || PausePanel->activeSelf()) return;
     setPaused(true);
     PausePanel->setActive(true);
     PanelBG->setActive(true);

@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "board_engine/game_manager.h"
 #include "level_rules/winning_conditions.h"
 #include "level_screen/boosters/booster_table.h"
@@ -7,6 +9,8 @@
 #include "level_screen/boosters/property_boom.h"
 #include "level_screen/effects/pop_ups.h"
 #include "level_screen/game_ui_manager.h"
+#include "level_screen/result/result_save.h"
+#include "platform/scene/world.h"
 #include "player_data/coin_text.h"
 #include "player_data/commondata.h"
 
@@ -22,6 +26,14 @@ constexpr int kWarningMoves = 5;
 void GameUIManager::updateScoreLable(std::int64_t score) {
     if (ScoreLable->number() != score) ScoreLable->setNumber(score);
     refreshStars();
+    // The celebration is part of the win: the save rises with it, so that whenever the game is killed or left, the
+    // stars and score on the screen are kept. Once a frame, as the score may change many times in one.
+    if (!winKept_ || std::exchange(recordDue_, true)) return;
+    world().atUpdateEnd([screen = Ref<GameUIManager>{*this}] {
+        if (!screen) return;
+        screen->recordDue_ = false;
+        raiseRecord(screen->currentLevel, screen->starStatus, gm().score);
+    });
 }
 
 void GameUIManager::refreshStars() {

@@ -1,5 +1,10 @@
 #include "player_data/coin_text.h"
 
+#include <algorithm>
+
+#include "platform/core/process_state.h"
+#include "player_data/commondata.h"
+
 namespace crumb {
 
 std::string setCoinNumberFont(int coins) {
@@ -9,6 +14,22 @@ std::string setCoinNumberFont(int coins) {
         text.insert(text.begin() + comma, ',');
     }
     return text;
+}
+
+namespace {
+
+struct CoinsOnTheWay {
+    int coins = 0;
+};
+
+}  // namespace
+
+int& coinsOnTheWay() {
+    return processWide<CoinsOnTheWay>().coins;
+}
+
+int shownCoins() {
+    return std::max(0, Commondata::coin_count - std::clamp(coinsOnTheWay(), 0, Commondata::coin_count));
 }
 
 }  // namespace crumb

@@ -37,6 +37,20 @@ void recountStars(const std::vector<LevelRecord>& records) {
 
 }  // namespace
 
+void GameDataManager::checkDefaultData() {
+    DataStore::load(kDefaultDataSet);
+    GlobalDataItem global;
+    PetsDataItem pets;
+    GuideDataItem guide;
+    MissionDataItem missions;
+    DailyRewardDataItem reward;
+    for (DataItem* item : std::initializer_list<DataItem*>{&global, &pets, &guide, &missions, &reward}) {
+        if (const auto fault = item->checkDefaults()) {
+            throw std::runtime_error(DataStore::fileOf(kDefaultDataSet).string() + ": " + *fault);
+        }
+    }
+}
+
 void GameDataManager::setUp() {
     if (!DataStore::init(kDefaultDataSet)) {
         logError("Status: Something went wrong. The data store was not initialised!");

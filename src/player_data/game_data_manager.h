@@ -19,6 +19,10 @@ class GameDataManager final : public LastingService<GameDataManager> {
 public:
     static constexpr const char* kTypeName = "GameDataManager";
 
+    /// Loads the default data set and refuses one that lacks an item or field, or holds a value that no save could.
+    /// Throws std::runtime_error, naming the file.
+    static void checkDefaultData();
+
     GlobalDataItem data;
     PetsDataItem Petdata;
     GuideDataItem guidedata;

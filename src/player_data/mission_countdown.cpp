@@ -11,6 +11,8 @@ namespace crumb {
 namespace {
 
 constexpr std::int64_t kTicksASecond = 10'000'000;
+/// A start further ahead of the clock than this is no clock's error: a damaged save.
+constexpr std::int64_t kLargestClockError = 366 * std::int64_t{86400};
 
 }  // namespace
 
@@ -35,9 +37,14 @@ std::int64_t missionCountdownStart(int mission) {
 
 std::int64_t missionSecondsLeft(int mission) {
     const std::int64_t now = missionClockSeconds();
-    // A start later than now, which a damaged save or a clock set forward and back leaves, counts as now.
-    if (missionCountdownStart(mission) > now) Prefs::setString(missionCountdownKey(mission), std::to_string(now));
-    return missionCountdownStart(mission) - now + kMissionSeconds;
+    const std::int64_t start = missionCountdownStart(mission);
+    if (start > now + kLargestClockError) {
+        Prefs::setString(missionCountdownKey(mission), std::to_string(now));
+        return kMissionSeconds;
+    }
+    // A clock set back shows the whole day and leaves the start as it is, so that the day is whole again once the
+    // clock is put right.
+    return std::min(start, now) - now + kMissionSeconds;
 }
 
 void unlockMissionAfresh(int mission) {

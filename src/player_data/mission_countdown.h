@@ -18,7 +18,7 @@ std::string missionCountdownKey(int mission);
 std::int64_t missionClockSeconds();
 /// When the countdown began; 0 when none has, or the key is no number.
 std::int64_t missionCountdownStart(int mission);
-/// 0 or less once it has run out, or when none has begun.
+/// 0 or less once it has run out, or when none has begun; the whole day while the clock is behind its start.
 std::int64_t missionSecondsLeft(int mission);
 
 /// Unlocks it, and a countdown that ran out unseen makes way for a fresh one, which begins when its card shows.

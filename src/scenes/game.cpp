@@ -1,7 +1,10 @@
 #include "scenes/game.h"
 
+#include "platform/assets/sprite.h"
 #include "platform/core/log.h"
 #include "platform/scene/world.h"
+#include "platform/system/settings.h"
+#include "player_data/game_data_manager.h"
 #include "scenes/ads_test/ads_test_scene.h"
 #include "scenes/curved_map/curved_map_scene.h"
 #include "scenes/level/level_scene.h"
@@ -37,7 +40,20 @@ void addScenes(World& world) {
 void setUpGame(const App& app) {
     addScenes(world());
     startServices();
-    if (app.damagedSave()) showSaveNotice(app.damagedSave()->filename());
+    if (app.damagedSave()) showSaveNotice(*app.damagedSave());
+    addUnsavedNotice(world().lasting());
+}
+
+void checkShippedFiles() {
+    checkArtIndex();
+    GameDataManager::checkDefaultData();
+}
+
+std::string firstScene() {
+    const std::string& name = settings().firstScene;
+    if (world().hasScene(name)) return name;
+    throw std::runtime_error(
+        fmt::format("there is no scene \"{}\", which \"firstScene\" of settings.json names", name));
 }
 
 void openScene(std::string_view name) {

@@ -1,3 +1,6 @@
+#include <fmt/format.h>
+
+#include <optional>
 #include <random>
 
 #include "platform/app/desktop.h"
@@ -10,14 +13,39 @@
 namespace {
 using namespace crumb;
 
+/// Standard error gets the reason too, from the caller, but a game started from the desktop has nobody reading that.
+[[noreturn]] void tellAndRethrow(const std::filesystem::path& dataFolder, std::optional<Desktop>& desktop,
+                                 const char* title, const char* logged) {
+    desktop.reset();
+    try {
+        throw;
+    } catch (const std::exception& error) {
+        logToFileAlone(dataFolder / DataFolder::kLogFile, fmt::format("{}: {}", logged, error.what()));
+        showRefusal(title, error.what());
+        throw;
+    }
+}
+
 void play(const std::filesystem::path& dataFolder, std::uint64_t seed) {
     logToStandardError();
-    const App app{dataFolder, seed};
-    Desktop desktop{"Crumbtrail", "app/icon"};
-    logToFile(dataFolder / DataFolder::kLogFile);
-    setUpGame(app);
-    openScene(settings().firstScene);
-    desktop.run();
+    std::optional<App> app;
+    std::optional<Desktop> desktop;
+    try {
+        app.emplace(dataFolder, seed, checkShippedFiles);
+        logToFile(dataFolder / DataFolder::kLogFile);
+        setUpGame(*app);
+        const std::string first = firstScene();
+        desktop.emplace("Crumbtrail", "app/icon");
+        openScene(first);
+    } catch (const std::exception&) {
+        tellAndRethrow(dataFolder, desktop, "Crumbtrail cannot start", "The game cannot start");
+    }
+    try {
+        desktop->run();
+    } catch (const std::exception&) {
+        // A damaged asset, say, that only the first picture of it shows.
+        tellAndRethrow(dataFolder, desktop, "Crumbtrail had to stop", "The game had to stop");
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "sound/audio_player.h"
 
 #include "platform/core/log.h"
+#include "platform/core/random.h"
 #include "player_data/game_data_manager.h"
 
 namespace crumb {
@@ -8,13 +9,21 @@ namespace {
 
 constexpr float kCoolDownSeconds = 0.1F;
 constexpr float kMusicWatchSeconds = 1;
+/// Of a take's level, 2 dB at the most.
+constexpr float kQuietestTake = 0.8F;
 
 }  // namespace
 
 void AudioPlayer::customAudio::play_withoutGM(const AudioPlayer& audioPlayer) {
     if (audioClip.empty() || !canPlay() || !audioPlayer.player) return;
     if (!audioPlayer.enableSoundFX || !playerData().SoundState()) return;
-    audioPlayer.player->playOneShot(audioClip);
+    if (takes_ > 1) {
+        const int take = effectRandom().range(1, takes_ + 1);
+        const std::string clip = take == 1 ? audioClip : fmt::format("{}_{}", audioClip, take);
+        audioPlayer.player->playOneShot(clip, effectRandom().between(kQuietestTake, 1));
+    } else {
+        audioPlayer.player->playOneShot(audioClip);
+    }
     coolDown(kCoolDownSeconds);
 }
 

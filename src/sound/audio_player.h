@@ -20,7 +20,10 @@ public:
     /// whole row going at once makes one sound.
     class customAudio {
     public:
-        customAudio(AudioPlayer& owner, std::string clip) : audioClip(std::move(clip)), owner_(&owner) {}
+        /// An entry with several takes plays `clip`, `clip_2`, ... at random and at a slightly varied level, so that
+        /// a sound heard many times a second does not drone.
+        customAudio(AudioPlayer& owner, std::string clip, int takes = 1)
+            : audioClip(std::move(clip)), owner_(&owner), takes_(takes) {}
 
         std::string audioClip;
 
@@ -32,6 +35,7 @@ public:
 
     private:
         AudioPlayer* owner_;
+        int takes_;
         double readyAt_ = 0;
     };
 
@@ -58,7 +62,7 @@ public:
     // Swap and fall
     customAudio switchSoundFx{*this, "switchSoundFx"};
     customAudio badMoveSoundFx{*this, "badMoveSoundFx"};
-    customAudio DropSoundFx{*this, "DropSoundFx"};
+    customAudio DropSoundFx{*this, "DropSoundFx", 3};
 
     // Specials
     customAudio game_merge{*this, "game_merge"};

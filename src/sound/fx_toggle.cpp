@@ -4,6 +4,7 @@
 
 #include "platform/core/log.h"
 #include "platform/scene/world.h"
+#include "player_data/commondata.h"
 #include "player_data/game_data_manager.h"
 
 namespace crumb {
@@ -37,6 +38,9 @@ void FXToggle::setDefaultOptions() {
 }
 
 bool FXToggle::musicIsOn() const {
+    // A pause holds the music back and gives it back on resuming as the saved switch says, which the pause panel
+    // shows: this button says the same meanwhile.
+    if (Commondata::pause) return playerData().MusicState();
     // With the saved switch off the music stays silent though this scene's switch is on, and a tap starts it.
     const bool willPlay = audioPlayer_->enableMusic && playerData().MusicState();
     return willPlay || (audioPlayer_->bgmPlayer && audioPlayer_->bgmPlayer->isPlaying());

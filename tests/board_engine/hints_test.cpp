@@ -6,7 +6,7 @@ namespace crumb {
 namespace {
 
 bool isReshuffling() {
-    return gm().isCheckingPossibleMoves;
+    return gm().isCheckingPossibleMoves();
 }
 
 std::string sortedPicture() {
@@ -55,7 +55,7 @@ TEST(Hint, MarksBothPiecesAfterFiveSecondsAndGoesWithTheNextChange) {
     level.at({3, 0}).convertToSpecialNoDestroy(gm().pieceKind(PieceKind::Bomb), 0);
     EXPECT_FALSE(marker);
     level.settle();
-    EXPECT_TRUE(gm().checkedPossibleMove);
+    EXPECT_TRUE(gm().checkedPossibleMove());
 }
 
 TEST(Hint, MarksTheSwapPartnerOfAPlainLineOrOfACombinationOnly) {
@@ -93,7 +93,7 @@ TEST(Reshuffle, ABoardThatNoShakeCanMendEndsTheLevelInsteadOfShakingForEver) {
     bool wasShaking = false;
     const auto hasEnded = [&] {
         if (!std::exchange(wasShaking, isReshuffling()) && wasShaking) ++shakes;
-        return gm().gameState != GameState::GameActive;
+        return gm().gameState() != GameState::GameActive;
     };
     level.waitFor("the level to end", hasEnded, 90);
     EXPECT_EQ(shakes, 12);
@@ -114,10 +114,10 @@ TEST(Reshuffle, OnALargeBoardNoPieceStaysHidden) {
     std::string drawing;
     for (int cell = 0; cell < 14 * 14; ++cell) drawing += cell % 14 == 0 ? " / ?" : " ?";
     TestLevel level{drawing, {.refill = true, .search = true}};
-    gm().isCheckingPossibleMoves = true;
+    gm().hold(InputHold::Reshuffle);
     gm().resetBoardAndPosition();
     level.settle();
-    EXPECT_TRUE(gm().checkedPossibleMove);
+    EXPECT_TRUE(gm().checkedPossibleMove());
 }
 
 TEST(Reshuffle, TheBoosterTradesPiecesOnPlainCellsOnly) {

@@ -42,7 +42,7 @@ void playRandomGame(std::uint64_t seed) {
         const auto [from, to] = randomSwap(random);
         EXPECT_NO_THROW(level.play(from, to)) << level.picture();
         if (search && isBoardReady()) {
-            EXPECT_TRUE(gm().checkedPossibleMove || gm().isCheckingPossibleMoves)
+            EXPECT_TRUE(gm().checkedPossibleMove() || gm().isCheckingPossibleMoves())
                 << "no search after " << level.picture();
         }
     }

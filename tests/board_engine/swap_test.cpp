@@ -21,7 +21,7 @@ TEST(Swap, WithoutALineItComesBackForFree) {
     level.swap({3, 0}, {4, 0});
     EXPECT_EQ(level.picture(), "b b y g b");
     level.wait(0.25F);
-    EXPECT_FALSE(gm().canMove);
+    EXPECT_FALSE(gm().canMove());
     level.settle();
     EXPECT_EQ(level.picture(), kOneMove);
     EXPECT_EQ(gm().moves, 0);
@@ -112,7 +112,9 @@ TEST(Swap, ATutorialLetsOnlyItsOwnSwapThrough) {
 TEST(Swap, StartingTwiceOnlyReopensInput) {
     TestLevel level{kOneMove};
     const RunningEffect underWay{*gm().pieceKind(PieceKind::Bomb).effectCounter()};
-    gm().canMove = gm().canSwap = false;
+    gm().hold(InputHold::Booster);
+    gm().hold(InputHold::LastMove);
+    ASSERT_FALSE(gm().canMove() || gm().canSwap());
     gm().StartGame();
     EXPECT_FALSE(gm().hasRunningEffects());
     level.play({3, 0}, {2, 0});

@@ -18,7 +18,7 @@ protected:
         if (!record || !record->level()) return false;
         playerData().setLevelNum(0);
         const auto before = Prefs::all();
-        const bool restored = record->restore();
+        const bool restored = record->restore(kRecordName);
         if (restored) auditProgress();
         EXPECT_TRUE(restored || Prefs::all() == before);
         return restored;

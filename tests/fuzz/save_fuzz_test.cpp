@@ -143,7 +143,7 @@ TEST(Fuzz, SaveFile) {
         playerData().addConin_Count(1);
         EXPECT_TRUE(Prefs::commit());
         resetProcessState();
-        EXPECT_TRUE(!movedAside || readFile(*movedAside) == bytes);
+        EXPECT_TRUE(!movedAside || readFile(movedAside->file) == bytes);
         for (const auto& left : std::filesystem::directory_iterator{folder.path()}) std::filesystem::remove(left);
         return !movedAside;
     };

@@ -5,6 +5,9 @@
 
 #include "kind_test_support.h"
 #include "kinds/panels/boss_panel.h"
+#include "kinds/panels/chocolate_panel.h"
+#include "kinds/panels/flip_slate_panel.h"
+#include "kinds/panels/flower_panel.h"
 
 namespace crumb {
 namespace {
@@ -90,9 +93,9 @@ TEST(ShadedPanel, IsNotCountedWhenABombFallsOffIt) {
 
 TEST(ChocolatePanel, StopsSpreadingOnceItIsCracked) {
     TestLevel level{":choc2 :choc"};
-    EXPECT_EQ(wc().chocolatePanelList.size(), 2U);
+    EXPECT_EQ(chocolate().chocolates.size(), 2U);
     level.at({0, 0}).SplashDamage();
-    EXPECT_EQ(wc().chocolatePanelList, PanelList{&level.at({1, 0}).panel});
+    EXPECT_EQ(chocolate().chocolates, PanelList{&level.at({1, 0}).panel});
     EXPECT_TRUE(wc().isDestroyChoc);
 }
 
@@ -148,11 +151,11 @@ TEST(FlowerPanel, LosesItsTwoHighestFlowersWhereverItIsHit) {
     TestLevel level{":flower / :flower / :flower / :flower / :flower / :pot"};
     level.at({0, 2}).SplashDamage();
     EXPECT_EQ(level.picture(), ". / . / :flower / :flower / :flower / :pot");
-    EXPECT_EQ(wc().destroyFlower, PanelList{&level.at({0, 5}).panel});
+    EXPECT_EQ(flowerPots().cut, PanelList{&level.at({0, 5}).panel});
     level.at({0, 3}).SplashDamage();
     level.at({0, 1}).SplashDamage();
     EXPECT_EQ(level.picture(), ". / . / . / . / :flower / :pot") << "the lowest cannot be cut alone";
-    EXPECT_EQ(wc().flowerList.size(), 1U);
+    EXPECT_EQ(flowerPots().flowers.size(), 1U);
 }
 
 TEST(FlipSlatePanel, KeepsItsStatusAndHidesWhatIsOnItWhenRebuilt) {
@@ -164,7 +167,7 @@ TEST(FlipSlatePanel, KeepsItsStatusAndHidesWhatIsOnItWhenRebuilt) {
     for (const int x : {0, 1}) {
         Animator* shown = level.at({x, 0}).panel.pi[1].backPanel->getInChildren<Animator>();
         EXPECT_EQ(shown->current(), x == 0 ? "HUANG 1" : "HUANG");
-        EXPECT_EQ(shown, wc().FlipSlatePanelAnim[x].get());
+        EXPECT_EQ(shown, flipSlates().animators[x].get());
     }
 }
 
@@ -218,9 +221,9 @@ TEST(KindLooks, EachKindAtEachDurabilityHasALookOfItsOwn) {
         treasure.slotNum = kind;
         treasure.dressMe();
     }
-    for (size_t slate = 0; slate < wc().FlipSlatePanelAnim.size(); ++slate) {
+    for (size_t slate = 0; slate < flipSlates().animators.size(); ++slate) {
         const std::string status = std::array{"LAN", "HUANG", "HONG"}[slate % 3];
-        wc().FlipSlatePanelAnim[slate]->play(status + (wc().FlipSlatePanelIsFront[slate] ? "" : " 1"));
+        flipSlates().animators[slate]->play(status + (flipSlates().faceUp[slate] ? "" : " 1"));
     }
     level.at({6, 1}).panelHit();  // one cell of the snowman uncovered
     level.wait(1);

@@ -123,7 +123,7 @@ TEST(ConiPiece, DropsWhileAWonLevelEndsAndPaysACoin) {
     EXPECT_EQ(Commondata::coin_count, coins + 1);
 
     PieceDefinition& coin = gm().pieceKind(PieceKind::Coni);
-    gm().gameState = GameState::GameFinalizing;
+    gm().endPlay();
     wc().CoinSpawn = 60;
     wc().CanDropCoin = true;
     EXPECT_EQ(coin.chanceToSpawnThis({}), &coin);
@@ -138,7 +138,7 @@ TEST(ListedPieces, LeaveTheirListsHoweverTheyEnd) {
         [](Board& cell) { cell.panel.setType(gm().panelKind(PanelKind::Rock), 3, 0); },
     };
     const auto listed = [] {
-        return std::array{wc().PopList.size(), wc().CrystalBallList.size(), wc().upMonsterList.size(),
+        return std::array{popPieces().size(), crystalBalls().size(), wc().upMonsterList.size(),
                           wc().treasureList.size()};
     };
     for (const auto& end : ends) {

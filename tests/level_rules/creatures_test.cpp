@@ -55,7 +55,7 @@ TEST(SnowMonster, FreedAloneStampsFourTimesWhileInputIsClosed) {
     level.wait(1.2F);
     // Frame by frame, since the board's own reopening would show only now and then.
     for (int frame = 0; frame < 90; ++frame) {
-        EXPECT_FALSE(gm().canSwap || gm().takesInput()) << "frame " << frame;
+        EXPECT_FALSE(gm().canSwap() || gm().takesInput()) << "frame " << frame;
         level.wait(1 / 45.F);
     }
     level.wait(3.5F);

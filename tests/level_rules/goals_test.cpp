@@ -40,7 +40,7 @@ enum class Outcome { Won, Lost, Offer };
 
 Outcome outcome(TestLevel& level) {
     level.waitFor("the level to end", hasLevelEnded);
-    if (gm().gameState != GameState::GameOver) return Outcome::Offer;
+    if (gm().gameState() != GameState::GameOver) return Outcome::Offer;
     return wc().isPlayerWon() ? Outcome::Won : Outcome::Lost;
 }
 
@@ -241,7 +241,7 @@ TEST(LevelEnd, NoMoveCanBeMadeAfterTheLast) {
     level.swap({2, 0}, {3, 0});
     int openFrames = 0;
     level.waitFor("the end", [&] {
-        openFrames += gm().moves == 1 && gm().takesInput() && gm().canMove ? 1 : 0;
+        openFrames += gm().moves == 1 && gm().takesInput() && gm().canMove() ? 1 : 0;
         return hasLevelEnded();
     });
     EXPECT_EQ(openFrames, 0);

@@ -1,4 +1,5 @@
 // What the board does between two moves.
+#include "kinds/panels/flip_slate_panel.h"
 #include "support/test_level.h"
 
 namespace crumb {
@@ -58,9 +59,9 @@ TEST(Conveyor, ListedThingsAreFoundWhereTheyWent) {
                     }}};
     passAMove(level);
     EXPECT_EQ(cellOf(wc().shadeList.at(0)), (Cell{2, 0}));
-    EXPECT_EQ(cellOf(wc().randomMosnsterList.at(0)), (Cell{3, 0}));
+    EXPECT_EQ(cellOf(roamingMonsters().at(0)), (Cell{3, 0}));
     EXPECT_EQ(wc().treasureList.at(0), level.at({4, 0}).piece());
-    EXPECT_EQ(wc().CrystalBallList.at(0), level.at({1, 0}).piece());
+    EXPECT_EQ(crystalBalls().at(0), level.at({1, 0}).piece());
 }
 
 TEST(Conveyor, ALineThatItMakesIsMatched) {
@@ -118,22 +119,22 @@ TEST(PopPiece, IsOnAfterOddMovesAndMatchesAsItComesOn) {
 
 TEST(FlipSlate, ShowsItsSideFromTheFirstFrameAndItsStateWheneverItsObjectIsMadeAgain) {
     TestLevel level{"y:slate g b:slate#1", {.settle = false}};
-    EXPECT_EQ(wc().FlipSlatePanelAnim[1]->current(), "LAN 1") << "a slate's one skin cannot know its side";
+    EXPECT_EQ(flipSlates().animators[1]->current(), "LAN 1") << "a slate's one skin cannot know its side";
     level.settle();
     passAMove(level);
     level.at({0, 0}).panel.createPanels();
-    EXPECT_EQ(wc().FlipSlatePanelAnim[0]->current(), "HUANG");
+    EXPECT_EQ(flipSlates().animators[0]->current(), "HUANG");
 }
 
 TEST(FlipSlate, TurnsAfterEveryThirdMove) {
     TestLevel level{"y:slate g b b:slate#1 b"};
     for (const char* clip : {"HUANG", "HONG"}) {
         passAMove(level);
-        EXPECT_EQ(wc().FlipSlatePanelAnim[0]->current(), clip);
-        EXPECT_EQ(wc().FlipSlatePanelAnim[1]->current(), std::string{clip} + " 1");
+        EXPECT_EQ(flipSlates().animators[0]->current(), clip);
+        EXPECT_EQ(flipSlates().animators[1]->current(), std::string{clip} + " 1");
     }
     passAMove(level);
-    EXPECT_THAT(wc().FlipSlatePanelIsFront, ElementsAre(false, true));
+    EXPECT_THAT(flipSlates().faceUp, ElementsAre(false, true));
     EXPECT_FALSE(level.at({0, 0}).piece()->thisPiece->active());
     EXPECT_EQ(level.picture(), "y:slate g . :slate .");
     EXPECT_THAT(Audio::played(), Contains(testing::HasSubstr("flipSlate_Turn")));
@@ -207,7 +208,7 @@ TEST(AfterAMove, TheMechanicsRunInTheirOrder) {
     std::map<std::string, std::string> before;
     for (const auto& [name, cell] : waiting) before[name] = level.picture(cell);
     const auto look = [&](const std::string& name) {
-        return name == "slate" ? std::to_string(wc().FlipSlatePanelStatus.at(0)) : level.picture(waiting.at(name));
+        return name == "slate" ? std::to_string(flipSlates().statuses.at(0)) : level.picture(waiting.at(name));
     };
     before["slate"] = look("slate");
 

@@ -2,6 +2,8 @@
 // .ci/run does.
 #include <cstdlib>
 
+#include "kinds/panels/chocolate_panel.h"
+#include "kinds/panels/flower_panel.h"
 #include "level_screen/boosters/booster_table.h"
 #include "level_screen/boosters/property_control.h"
 #include "levels/make.h"
@@ -48,12 +50,12 @@ class ListWatch final : public Component {
         checkedMove_ = gm().moves;
         checkList("treasureList", wc().treasureList, {PieceKind::Treasure});
         checkList("upMonsterList", wc().upMonsterList, {PieceKind::MoveUpMonster});
-        checkList("PopList", wc().PopList, {PieceKind::PopOff, PieceKind::PopOn});
-        checkList("CrystalBallList", wc().CrystalBallList, {PieceKind::CrystalBall});
-        checkList("randomMosnsterList", wc().randomMosnsterList, PanelKind::RandomMonster);
-        checkList("chocolatePanelList", wc().chocolatePanelList, PanelKind::Chocolate);
-        checkList("octopusList", wc().octopusList, PanelKind::Octopus);
-        checkList("flowerList", wc().flowerList, PanelKind::Flower);
+        checkList("pop pieces", popPieces(), {PieceKind::PopOff, PieceKind::PopOn});
+        checkList("crystal balls", crystalBalls(), {PieceKind::CrystalBall});
+        checkList("roaming monsters", roamingMonsters(), PanelKind::RandomMonster);
+        checkList("chocolate", chocolate().chocolates, PanelKind::Chocolate);
+        checkList("octopuses", chocolate().octopuses, PanelKind::Octopus);
+        checkList("flowers", flowerPots().flowers, PanelKind::Flower);
         checkList("ColorJellyList", wc().ColorJellyList, PanelKind::ColorJelly);
         if (wc().isClearShadedGame) checkList("shadeList", wc().shadeList, PanelKind::Shaded);
 
@@ -99,8 +101,9 @@ void playHastily(TestLevel& level, std::uint64_t seed) {
         // One finger cannot reach a booster while its swap is still sliding.
         if (boosts) level.wait(1.5F * gm().gemSwitchSpeed);
         level.waitFor("input to open", [&] {
-            const bool open = boosts ? gm().canSwap && gm().isMoving == 0 && gm().gameState == GameState::GameActive
-                                     : gm().takesInput();
+            const bool open = boosts
+                                  ? gm().canSwap() && gm().isMoving() == 0 && gm().gameState() == GameState::GameActive
+                                  : gm().takesInput();
             return hasLevelEnded() || (open && random.range(0, kFramesToReact) == 0);
         });
         if (hasLevelEnded()) return;

@@ -97,9 +97,28 @@ TEST_F(Boosters, TheShuffleFiresOnTouch) {
     EXPECT_EQ(stock(kRefreshTag), 0);
 }
 
+TEST_F(Boosters, ATapAloneSaysToDragAndADragDoesNot) {
+    game.open(ScreenLevel::hopeless());
+    game.script("tap property_one");
+    EXPECT_TRUE(game.shown("dragHint"));
+    EXPECT_EQ(stock(kOneCellTag), 1);
+    game.wait(2.1F);
+    EXPECT_FALSE(game.shown("dragHint"));
+    game.tap("property_one");
+    game.wait(1);
+    game.tap("property_one");
+    game.wait(1.5F);
+    EXPECT_TRUE(game.shown("dragHint")) << "a second tap keeps it up for as long again";
+
+    game.wait(1);
+    use(kAreaTag, {3, 3});
+    EXPECT_FALSE(game.shown("dragHint"));
+    EXPECT_EQ(stock(kAreaTag), 0);
+}
+
 TEST_F(Boosters, NoneIsSpentWhileThePiecesAreInTheJar) {
     game.open(ScreenLevel::hopeless());
-    gm().isCheckingPossibleMoves = true;
+    gm().hold(InputHold::Reshuffle);
     gm().resetBoardAndPosition();
     game.wait(2);
     for (const Booster& booster : kBoosters) {
@@ -115,7 +134,7 @@ TEST_F(Boosters, TheHammerStrikesAfterAQuarterOfASecond) {
     game.open(ScreenLevel::hopeless());
     use(kOneCellTag, {3, 6});
     game.wait(0.2F);
-    EXPECT_FALSE(gm().canSwap);
+    EXPECT_FALSE(gm().canSwap());
     EXPECT_EQ(gm().score, 0);
     game.wait(0.12F);
     EXPECT_THAT(cleared(), UnorderedElementsAreArray({Cell{3, 6}}));
@@ -165,12 +184,12 @@ TEST_F(Boosters, TheCarScoresMoreForEachPieceAndPassesOverGaps) {
     EXPECT_THAT(cleared(), UnorderedElementsAreArray({Cell{0, 6}, {1, 6}, {3, 6}}));
     EXPECT_EQ(gm().score, 10 + 20 + 30);
     game.wait(0.45F);
-    EXPECT_FALSE(gm().canSwap);
+    EXPECT_FALSE(gm().canSwap());
     EXPECT_FALSE(PropertyBoom::PropertyUse);
     game.wait(0.1F);
     EXPECT_THAT(cleared(), testing::IsSupersetOf({Cell{4, 6}, {5, 6}, {6, 6}}));
     EXPECT_FALSE(game.shown("animation_lucar"));
-    EXPECT_TRUE(PropertyBoom::PropertyUse || gm().canSwap) << "the board is opened once the car is through";
+    EXPECT_TRUE(PropertyBoom::PropertyUse || gm().canSwap()) << "the board is opened once the car is through";
 }
 
 TEST_F(Boosters, TheSnowmanMakesLinePiecesOnHisWayDownAndThenFiresThem) {
@@ -186,11 +205,11 @@ TEST_F(Boosters, TheSnowmanMakesLinePiecesOnHisWayDownAndThenFiresThem) {
     game.wait(1);
     EXPECT_EQ(gm().score, 0);
     game.wait(1.8F);
-    EXPECT_FALSE(gm().canSwap);
+    EXPECT_FALSE(gm().canSwap());
     EXPECT_FALSE(PropertyBoom::PropertyUse);
     EXPECT_GE(cleared().size(), 7U);
     game.wait(0.1F);
-    EXPECT_TRUE(PropertyBoom::PropertyUse || gm().canSwap) << "the board is opened once the column has gone";
+    EXPECT_TRUE(PropertyBoom::PropertyUse || gm().canSwap()) << "the board is opened once the column has gone";
     game.script("settle");
     EXPECT_EQ(world().find("snow_road"), nullptr);
 }
@@ -207,7 +226,7 @@ TEST_F(Boosters, EachIsSpentOnceAndReopensTheBoardWhateverItsShapeAndObstacles) 
             findBooster(tag)->add(3 - stock(tag));
             const PieceRef target = gm().iBoard({3, 3}).piece();
             game.script(fmt::format("drag {} 3 3", findBooster(tag)->buttonName));
-            EXPECT_FALSE(gm().canSwap);
+            EXPECT_FALSE(gm().canSwap());
             EXPECT_FALSE(game.shown("middle_sprites"));
             game.script("settle");
             EXPECT_FALSE(target->pd() && target->isOnBoard()) << "the piece it was dropped on is gone";
@@ -229,7 +248,7 @@ TEST_F(Boosters, NothingToHitSpendsNothing) {
     for (const auto& [tag, cell] : {std::pair{kOneCellTag, Cell{0, 6}}, {kAreaTag, {1, 6}}, {kColumnTag, {6, 3}}}) {
         use(tag, cell);
         EXPECT_EQ(stock(tag), 1);
-        EXPECT_TRUE(gm().canSwap);
+        EXPECT_TRUE(gm().canSwap());
         EXPECT_FALSE(game.shown("middle_sprites"));
     }
 }
@@ -237,7 +256,7 @@ TEST_F(Boosters, NothingToHitSpendsNothing) {
 TEST_F(Boosters, ADragThatIsCutShortHidesItsMarkersAndSpendsNothing) {
     game.open(ScreenLevel::hopeless());
     const std::array<std::function<void(bool)>, 2> interruptions{
-        [](bool on) { gm().canSwap = !on; },
+        [](bool on) { gm().setHold(InputHold::Creature, on); },
         [&](bool on) { on ? game.gum().showPausePanel() : game.gum().hidePausePanel(); }};
     for (const auto& interrupt : interruptions) {
         hold(kAreaTag, {3, 3});
@@ -265,7 +284,7 @@ TEST_F(Boosters, ATutorialLetsOneThroughOnlyOnItsOwnCell) {
     Guidedata::guide_state_waiting = true;
     use(kOneCellTag, {x, y});
     EXPECT_EQ(stock(kOneCellTag), 1) << "nothing goes through between two steps";
-    EXPECT_TRUE(gm().canSwap);
+    EXPECT_TRUE(gm().canSwap());
     Guidedata::guide_state_waiting = false;
     use(kOneCellTag, {x, y});
     EXPECT_EQ(stock(kOneCellTag), 0);

@@ -22,7 +22,7 @@ TEST(Continue, BuysFiveMovesForAsLongAsTheCoinsLast) {
         gm().moves += 5;
     }
     game.script("tap buyMoreConfirm\nuntil NoMoreCoin");
-    EXPECT_EQ(gm().gameState, GameState::GameFinalizing);
+    EXPECT_EQ(gm().gameState(), GameState::GameFinalizing);
     EXPECT_EQ(game.coins(), 0);
     EXPECT_EQ(playerData().getHeartNum(), 5);
     game.script("tap buyMoreCanel\nuntil GameLosePanel");
@@ -33,6 +33,25 @@ TEST(Continue, ItsDimmerFadesIn) {
     game.play(ScreenLevel::hopeless());
     game.until("buyMorePanel");
     game.expectDimsGradually("buyMorePanel");
+}
+
+TEST(Continue, OneDimmerStaysFromTheOfferThroughTheLosePanelHoweverItIsDeclined) {
+    for (const char* decline :
+         {"tap buyMoreCanel", "tap buyMoreConfirm\ntap OfferVideo\ntap CancelVisitVideoAddMoves"}) {
+        SCOPED_TRACE(decline);
+        ScreenLevel game;
+        settings().ads = "local";
+        game.play(ScreenLevel::hopeless());
+        game.until("buyMorePanel");
+        game.wait(0.3F);
+        game.script(decline);
+        for (int frame = 0; frame < 12; ++frame) {
+            const Node* lost = game.shown("GameLosePanel");
+            ASSERT_NE(lost, nullptr) << "frame " << frame;
+            EXPECT_EQ(lost->child("shield").alpha, 1) << "frame " << frame;
+            game.step();
+        }
+    }
 }
 
 // Above the frame it covered the star bar, which stays in view behind the dimmer.
@@ -72,7 +91,7 @@ TEST(Continue, AVideoPaysOnlyWhenWatchedToItsEnd) {
     EXPECT_TRUE(game.shown("buyMorePanel"));
 
     game.tap("playVideo");
-    game.waitFor("play to resume", [] { return gm().gameState == GameState::GameActive; });
+    game.waitFor("play to resume", [] { return gm().gameState() == GameState::GameActive; });
     EXPECT_EQ(game.textOf("moveleftLable"), "1");
     game.wait(0.7F);
     EXPECT_EQ(game.textOf("moveleftLable"), "3");
@@ -118,7 +137,7 @@ TEST(Continue, TheLastMoveOnADeadBoardBringsTheOfferAtOnceAndAContinueShakesTheJ
     int shakes = 0;
     bool wasShaking = false;
     const auto countShakes = [&] {
-        if (!std::exchange(wasShaking, gm().isCheckingPossibleMoves) && wasShaking) ++shakes;
+        if (!std::exchange(wasShaking, gm().isCheckingPossibleMoves()) && wasShaking) ++shakes;
     };
     level.swap({2, 0}, {3, 0});
     level.waitFor(
@@ -129,7 +148,7 @@ TEST(Continue, TheLastMoveOnADeadBoardBringsTheOfferAtOnceAndAContinueShakesTheJ
     // No shake can mend three pieces of three colours, and the moves bought are not used up.
     level.tap("buyMoreConfirm");
     level.waitFor(
-        "the level to end", [&] { return countShakes(), gm().gameState == GameState::GameOver; }, 90);
+        "the level to end", [&] { return countShakes(), gm().gameState() == GameState::GameOver; }, 90);
     EXPECT_EQ(shakes, 12);
     EXPECT_TRUE(level.shown("GameLosePanel"));
     EXPECT_EQ(playerData().data.coin_count, 0);
@@ -145,7 +164,7 @@ TEST(Continue, IsNotOfferedWhenTheJarGaveUpOnTheBoard) {
     };
     TestLevel level{"b y:lock", {.search = true, .settle = false, .edit = hopeless}};
     level.waitFor(
-        "the jar to give up", [] { return gm().gameState == GameState::GameFinalizing; }, 90);
+        "the jar to give up", [] { return gm().gameState() == GameState::GameFinalizing; }, 90);
     // A climbing monster that arrives now would otherwise sell a continue on a board that no shake can mend.
     wc().noMoreType = kMonsterArrived;
     level.until("GameLosePanel");

@@ -129,7 +129,7 @@ protected:
                 return game.waitFor("a piece in flight", [] { return !gm().gum->TargetBackGroup->children().empty(); });
             case Stage::OutOfMoves:
                 return game.waitFor("the last move to end the level", [] {
-                    return gm().gameState == GameState::GameFinalizing &&
+                    return gm().gameState() == GameState::GameFinalizing &&
                            !ScreenLevel::gum().buyMorePanel->activeSelf();
                 });
             case Stage::ContinueOffer: game.until("buyMorePanel"); return;
@@ -199,7 +199,7 @@ protected:
                 game.tap("CloseLosePanel");
             } else if (Driver::shown("buyMorePanel")) {
                 game.tap("buyMoreCanel");
-            } else if (gm().gameState == GameState::GameActive && isBoardReady()) {
+            } else if (gm().gameState() == GameState::GameActive && isBoardReady()) {
                 playLevel(game);
             } else {
                 game.wait(1);

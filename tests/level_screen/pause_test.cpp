@@ -74,6 +74,19 @@ TEST(Pause, LeavingCostsALifeAndLetsTheClockRunAgain) {
     EXPECT_EQ(localNotifications().pending().size(), 1U);
 }
 
+TEST(Pause, TheQuestionBeforeLeavingHidesThePanelBeneathIt) {
+    ScreenLevel game;
+    game.open(ScreenLevel::easy());
+    game.script("tap showPausePanel\ntap ExitButton");
+    EXPECT_TRUE(game.showsText("Leave the level?"));
+    EXPECT_FALSE(game.showsText("Paused") || game.showsText("Resume"));
+    game.back();
+    EXPECT_TRUE(game.showsText("Leave the level?"));
+    game.script("tap ExitPanelClose\ntap showPausePanel");
+    EXPECT_TRUE(game.showsText("Paused"));
+    EXPECT_FALSE(game.showsText("Leave the level?"));
+}
+
 TEST(Pause, TheQuestionBeforeLeavingSaysWhetherALifeGoes) {
     ScreenLevel game;
     game.open(ScreenLevel::easy());

@@ -64,9 +64,9 @@ TEST(GoalPanel, PlayStartsWhenItHasSlidInWhichAPetDelays) {
         Prefs::setInt("PetsDatas_currentPetId", pet);
         game.enter(ScreenLevel::easy());
         game.wait(startsAt - 0.1F);
-        EXPECT_EQ(gm().gameState, GameState::GamePending);
+        EXPECT_EQ(gm().gameState(), GameState::GamePending);
         game.wait(0.2F);
-        EXPECT_EQ(gm().gameState, GameState::GameActive);
+        EXPECT_EQ(gm().gameState(), GameState::GameActive);
     }
 }
 
@@ -78,7 +78,7 @@ TEST(GoalPanel, ALevelThatStartedByItselfIsNotStartedAgainWhenThePanelIsIn) {
     const Logged log;
     game.enter(level);
     game.step();
-    ASSERT_EQ(gm().gameState, GameState::GameActive);
+    ASSERT_EQ(gm().gameState(), GameState::GameActive);
     gm().iBoard({6, 6}).destroyBox();
     game.wait(1.5F);
     EXPECT_EQ(gm().pieceKind(PieceKind::SpecialFive).effectCounter()->count(), 1)

@@ -4,7 +4,12 @@
 #include "level_screen/screen_level.h"
 #include "platform/notifications/local_notifications.h"
 #include "platform/system/host.h"
+#include "playtest/bot/choice.h"
+#include "playtest/journeys/audit.h"
+#include "playtest/level_play.h"
 #include "services/ads/mobile_ads_manager.h"
+#include "support/belongings.h"
+#include "support/unwritable.h"
 
 namespace crumb {
 namespace {
@@ -43,6 +48,32 @@ TEST(Win, IsSavedWithItsStarsScoreAndCoins) {
     EXPECT_EQ(playerData().getHeartNum(), 5);
 }
 
+TEST(Win, OnAFullDiskIsSaidToBeUnsavedAndReachesTheSaveWholeOnceThereIsRoom) {
+    ScreenLevel game;
+    const auto save = game.dataFolder() / "save.db";
+    Prefs::setInt("global_item_level_num", 9);
+    Prefs::setInt("GuideDatas_guide_level", 9);
+    game.open(ScreenLevel::easy(), 10);
+    const Prefs::Values before = savedIn(save);
+    {
+        const FullDisk full;
+        game.move();
+        game.until("GameWinPanel");
+        game.wait(3);
+        EXPECT_TRUE(game.showsText("Your progress is not being saved"));
+    }
+    EXPECT_EQ(savedIn(save), before) << "neither lost nor half written";
+    const auto score = static_cast<int>(gm().score);
+    game.step(2);
+    EXPECT_FALSE(game.showsText("not being saved"));
+    const Prefs::Values after = savedIn(save);
+    EXPECT_EQ(after.at("global_item_level_num"), Prefs::Value{10});
+    EXPECT_EQ(after.at("global_item_coin_count"), Prefs::Value{200});
+    EXPECT_EQ(after.at(kStarTotalKey), Prefs::Value{3});
+    EXPECT_THAT(std::get<std::string>(after.at("global_item_level_infos")),
+                testing::EndsWith(fmt::format("[3,{},1]]", score)));
+}
+
 TEST(Win, ItsDimmerFadesInAndItsButtonsSpringUp) {
     ScreenLevel game;
     game.play(ScreenLevel::easy());
@@ -74,7 +105,7 @@ TEST(Win, CountsOnSoundlyFromADamagedSave) {
 TEST(Win, ThatComesInTheFrameOfAPauseEndsThePause) {
     ScreenLevel game;
     game.play(ScreenLevel::easy());
-    game.waitFor("the ending", [] { return gm().gameState == GameState::GameFinalizing; });
+    game.waitFor("the ending", [] { return gm().gameState() == GameState::GameFinalizing; });
     game.gum().showPausePanel();
     wc().noBuyMoves();
     EXPECT_EQ(gameTime().scale, 1);
@@ -170,6 +201,29 @@ TEST(Win, OverTheBearIsCountedOnceAlsoWhenThePlayerLeavesItsCelebration) {
     EXPECT_EQ(Prefs::getInt("BeatDragonTimes"), 1);
 }
 
+TEST(Win, LeftDuringItsCelebrationKeepsTheStarsAndScoreThatShowed) {
+    PlayedGame game;
+    game.script(std::string{kSeasonedPlayer} + "level 41");
+    game.waitFor(
+        "the win",
+        [&game] {
+            const auto swap = isBoardReady() ? chooseSwap() : std::nullopt;
+            if (swap) dragPiece(game, swap->from, swap->to);
+            return levelScreen().isWinKept();
+        },
+        600);
+    const std::int64_t verdict = gm().score;
+    game.waitFor("the celebration to score", [verdict] { return gm().score > verdict; });
+    game.tap("showPausePanel");
+    const int stars = levelScreen().starStatus;
+    const std::int64_t score = gm().score;
+    game.script("tap ExitButton\ntap ExitGame\nwait 0.1");
+    ASSERT_EQ(world().sceneName(), "map");
+    EXPECT_GE(playerData().getLevelStars(41), stars);
+    EXPECT_GE(playerData().data.level_infos[40][kRecordBestScore], score);
+    EXPECT_EQ(Prefs::getInt(kStarTotalKey), starsOnRecord());
+}
+
 TEST(Gift, IsGivenOnceAndClosingTheGameDuringItLosesNothing) {
     ScreenLevel game;
     Prefs::setInt("GuideDatas_guide_level", kLevelCount);
@@ -216,7 +270,7 @@ TEST(Loss, CostsALifeAndSchedulesTheReminder) {
     ScreenLevel game;
     game.play(ScreenLevel::hopeless());
     game.script("tap buyMoreCanel\nuntil GameLosePanel");
-    EXPECT_EQ(gm().gameState, GameState::GameOver);
+    EXPECT_EQ(gm().gameState(), GameState::GameOver);
     ASSERT_EQ(localNotifications().pending().size(), 1U);
     EXPECT_NEAR(localNotifications().pending()[0].dueAt - WallClock::unixSeconds(), 600, 2);
     game.until("noenough");

@@ -1,5 +1,9 @@
+#include <set>
+
+#include "map_scene/display/coin_number.h"
 #include "map_scene/panels/panel_daily_reward.h"
 #include "map_test_support.h"
+#include "player_data/coin_text.h"
 
 namespace crumb {
 namespace {
@@ -29,6 +33,31 @@ TEST(DailyReward, AWeekAcrossTheNewYearPaysAllSevenGiftsAndStartsAgain) {
         EXPECT_TRUE(claimAfter(game, 0));
         EXPECT_EQ(playerData().GetTotalRewardDays(), 1);
         EXPECT_FALSE(playerData().GetDayReward(1));
+    }
+}
+
+TEST(DailyReward, TheCoinCounterCountsTheCoinsUpAsTheyLandAndAllAreSavedAtOnce) {
+    for (const bool leaves : {false, true}) {
+        SCOPED_TRACE(leaves ? "leaving the map while they fly" : "staying");
+        PlayedGame game;
+        enterMapFromMenu(game);
+        const Label& counter = *world().find<CoinNumber>()->node().get<Label>();
+        game.script("tap Reward");
+        EXPECT_EQ(counter.text, "200");
+        EXPECT_EQ(savedGains(), Purse{700});
+        if (leaves) {
+            game.loadScene("map");
+            EXPECT_EQ(shownCoins(), 700);
+            continue;
+        }
+        std::set<std::string> seen;
+        for (int frame = 0; frame < 90; ++frame) {
+            game.step();
+            seen.insert(counter.text);
+        }
+        EXPECT_EQ(counter.text, "700");
+        EXPECT_GT(seen.size(), 4U) << "it counts up in steps";
+        EXPECT_EQ(coinsOnTheWay(), 0);
     }
 }
 

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <map>
 
 #include "map_scene/map_test_support.h"
@@ -34,7 +36,18 @@ TEST(LuckyWheel, EachPrizeHasFortyFiveOfTheStops) {
     std::map<int, int> stops;
     for (int jump = -180; jump < 180; ++jump) ++stops[GetRandomArenge(SpinningArrow{jump}.restingAngle())];
     for (int prize = 1; prize <= 8; ++prize) EXPECT_EQ(stops[prize], 45) << prize;
-    for (const auto& [angle, prize] : {std::pair{0, 1}, {44, 1}, {45, 8}, {90, 7}, {179, 6}, {359, 2}, {-1, 2}}) {
+    // Each range holds its lower bound: -45 is the 3x3 booster's, and -46 the thousand coins'.
+    for (const auto& [angle, prize] : {std::pair{0, 1},
+                                       {44, 1},
+                                       {45, 8},
+                                       {90, 7},
+                                       {179, 6},
+                                       {359, 2},
+                                       {-1, 2},
+                                       {-45, 2},
+                                       {-46, 3},
+                                       {-90, 3},
+                                       {-180, 5}}) {
         EXPECT_EQ(GetRandomArenge(static_cast<float>(angle)), prize) << angle;
     }
 }
@@ -111,6 +124,43 @@ TEST(Missions, ACountdownStartedFarAheadOfTheClockRunsFromNow) {
     EXPECT_EQ(Mission{1}.secondsLeft(), kDaySeconds);
     WallClock::advance(kDaySeconds + 1);
     EXPECT_LT(Mission{1}.secondsLeft(), 0);
+}
+
+TEST(Missions, AClockSetBackAndPutRightTakesNothingFromAnOpenOne) {
+    for (const int back : {2 * kDaySeconds, 2 * 3600}) {
+        SCOPED_TRACE(back);
+        PlayedGame game;
+        presetCoins(1000);
+        Prefs::setInt("playerFirstGame", 1);
+        constexpr std::int64_t kTicksADay = 864'000'000'000;
+        Prefs::setString("MissionData", std::to_string(WallClock::localTicks() - 2 * kTicksADay - 100));
+        enterMapFromMenu(game);
+        // The day's mission is open, and yesterday's is bought; both count down on their cards.
+        game.script("tap CLoseLayer\ntap CookiePanelShow\ntap BuyMission 1\nwait 2");
+        ASSERT_EQ(savedGains()[0], 0);
+        game.script(fmt::format("clock {}\nwait 3", -back));
+        EXPECT_EQ(Mission{1}.secondsLeft(), kDaySeconds) << "a clock behind the start shows the whole day";
+        game.script(fmt::format("clock {}\nwait 3", back));
+        for (const int mission : {1, 2}) {
+            EXPECT_EQ(GameData::MissionLockOrNot[mission], 1) << mission;
+            EXPECT_GT(Mission{mission}.secondsLeft(), kDaySeconds - 60) << mission;
+        }
+        game.restart();
+        game.script("scene map\ntap CookiePanelShow\nwait 2");
+        EXPECT_EQ(GameData::MissionLockOrNot[1], 1);
+        EXPECT_GT(Mission{1}.secondsLeft(), kDaySeconds - 60);
+    }
+}
+
+TEST(Missions, AFirstLaunchWithTheClockAheadHoldsNoneBack) {
+    PlayedGame game;
+    game.script(fmt::format("clock {}\nscene LoadScene\nwait 1", 30 * kDaySeconds));
+    game.restart();
+    game.script(
+        fmt::format("clock {}\nscene LoadScene\nwait 1\nscene map\ntap CookiePanelShow\nwait 1", -30 * kDaySeconds));
+    EXPECT_TRUE(Mission{0}.offered());
+    EXPECT_EQ(GameData::MissionLockOrNot[0], 1);
+    EXPECT_GT(Mission{0}.secondsLeft(), kDaySeconds - 60);
 }
 
 TEST(Milestones, AreCollectedToTheLastEachOnceAndOnlyWhenReached) {

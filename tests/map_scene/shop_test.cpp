@@ -49,6 +49,28 @@ TEST(Shop, SellsEachOfferAtItsPriceAndNotACoinLess) {
     }
 }
 
+TEST(Shop, TheCoinPacksGiveBackTheTabTheyWereOpenedFrom) {
+    for (const char* way : {"tap ButtonCoins", "tap Button_Booster_PropertyV2"}) {
+        SCOPED_TRACE(way);
+        PlayedGame game;
+        openShopAt(game, "Button_Booster");
+        game.script(way);
+        const LevelScneShopManager& shop = game.the<LevelScneShopManager>();
+        // Under the packs, the packages, as ever, but out of sight.
+        EXPECT_TRUE(shop.panel_coins1->active() && shop.panel_package->active());
+        EXPECT_TRUE(game.showsText("More coins"));
+        EXPECT_FALSE(game.showsText("Packages"));
+        game.tap("closeMoCoinsPanel");
+        EXPECT_TRUE(game.showsText("Packages"));
+        EXPECT_TRUE(shop.panel_booster->active());
+        EXPECT_FALSE(shop.panel_package->active() || shop.panel_coins1->active());
+        EXPECT_EQ(Vec2{shop.jian_tou->localPosition}, LevelScneShopManager::kUnderBoosters);
+
+        game.script("tap ShopHide\ntap ShopShow");
+        EXPECT_TRUE(shop.panel_package->active());
+    }
+}
+
 TEST(Shop, ARefillShortOfCoinsLeadsThereAndBack) {
     PlayedGame game;
     presetLives(1);

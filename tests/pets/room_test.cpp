@@ -39,6 +39,14 @@ protected:
         return pair.child("before").get<Label>()->text + " " + pair.child("after").get<Label>()->text;
     }
     static bool showsCoinPacks() { return the<LevelScneShopManager>().panel_coins1->active(); }
+    static int shadedParts(std::string_view sheet) {
+        int shaded = 0;
+        shown(sheet)->forEach([&](Node& part) {
+            const Image* image = part.get<Image>();
+            shaded += image != nullptr && image->color.r < 0.5F ? 1 : 0;
+        });
+        return shaded;
+    }
 };
 
 TEST_F(PetRoomTest, TheHatchedPanelDimsTheRoomGradually) {
@@ -73,8 +81,14 @@ TEST_F(PetRoomTest, OnlyAnOwnedPetIsChosenByATap) {
     savePet(5);
     Prefs::setString("PetsDatas_petUnlockOrNot", "[0,0,1,0,0,1,0,0,0,0,0]");
     enterWith(500);
-    script("tap ShowPetInfo 2\ntap ShowPetInfo 9");
+    script("tap ShowPetInfo 2");
+    EXPECT_FALSE(shown("asleep"));
+    EXPECT_EQ(shadedParts("pet 2"), 0);
+    script("tap ShowPetInfo 9");
     EXPECT_TRUE(shown("pet 9") && shown("notOwnedBar"));
+    // Locked at a glance: a shadow under a padlock.
+    EXPECT_TRUE(shown("asleep"));
+    EXPECT_GT(shadedParts("pet 9"), 3);
     EXPECT_EQ(chosen(), 2);
 
     enter();

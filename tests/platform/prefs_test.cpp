@@ -1,13 +1,12 @@
 #include <sqlite3.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <thread>
 
 #include "platform/system/log_setup.h"
 #include "support/played_game.h"
+#include "support/unwritable.h"
 
 namespace crumb {
 namespace {
@@ -52,24 +51,6 @@ void shopUntilKilled(const fs::path& folder, std::chrono::microseconds life) {
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
 }
-
-/// While it lives, no file of this process can grow beyond one page.
-class FullDisk {
-public:
-    FullDisk() {
-        getrlimit(RLIMIT_FSIZE, &before_);
-        const rlimit full{4096, before_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &full);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &before_);
-        std::signal(SIGXFSZ, handler_);
-    }
-
-private:
-    rlimit before_{};
-    void (*handler_)(int) = std::signal(SIGXFSZ, SIG_IGN);
-};
 
 std::string soundSave() {
     const TemporaryFolder folder;
@@ -171,6 +152,109 @@ TEST(Prefs, DamagedSavesAreMovedAsideUntouchedAndThePlayerIsTold) {
     }
     for (int i = 0; i < 4; ++i)
         EXPECT_TRUE(readFile(folder.path() / fmt::format("save.db.damaged-{}", i + 1)) == damaged[i]) << i;
+}
+
+std::string saveMadeBy(const std::string& sql) {
+    const TemporaryFolder folder;
+    sqlite3* database = nullptr;
+    sqlite3_open((folder.path() / "save.db").c_str(), &database);
+    EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    sqlite3_close(database);
+    return *readFile(folder.path() / "save.db");
+}
+
+TEST(Prefs, ASaveWhoseTableIsNotOursIsSetAsideAndTheLastValueOfEachKeyThatReadsIsKept) {
+    constexpr std::string_view kRows = "('coins', 210), ('name', 'old'), ('coins', 626), ('name', 'new')";
+    const struct {
+        std::string sql;
+        Prefs::Values kept;
+    } cases[] = {
+        {fmt::format("CREATE TABLE prefs(key TEXT, value); INSERT INTO prefs VALUES {}, (NULL, 1), ('half', 0.5), "
+                     "('blob', x'00'), ('far', 5000000000)",
+                     kRows),
+         {{"coins", 626}, {"name", "new"}}},
+        {"CREATE TABLE prefs(key TEXT PRIMARY KEY, value, extra NOT NULL); INSERT INTO prefs VALUES ('coins', 626, 1)",
+         {{"coins", 626}}},
+        {"CREATE TABLE prefs(key TEXT PRIMARY KEY, value, extra CHECK(extra > 0)); "
+         "INSERT INTO prefs VALUES ('coins', 626, 1)",
+         {{"coins", 626}}},
+        {"CREATE TABLE prefs(key TEXT PRIMARY KEY, value CHECK(value < 1000)); INSERT INTO prefs VALUES ('coins', 626)",
+         {{"coins", 626}}},
+        {"CREATE TABLE held(key, value); INSERT INTO held VALUES ('coins', 626); CREATE VIEW prefs AS SELECT * FROM "
+         "held",
+         {{"coins", 626}}},
+        {"CREATE TABLE prefs(key TEXT PRIMARY KEY COLLATE NOCASE, value); INSERT INTO prefs VALUES ('Coins', 626)",
+         {{"Coins", 626}}},
+        {"CREATE TABLE prefs(key TEXT PRIMARY KEY, value); INSERT INTO prefs VALUES ('coins', 626); CREATE TRIGGER "
+         "frozen BEFORE UPDATE ON prefs BEGIN SELECT RAISE(IGNORE); END",
+         {{"coins", 626}}},
+    };
+    for (const auto& c : cases) {
+        const std::string bytes = saveMadeBy(c.sql);
+        const TemporaryFolder folder;
+        writeFile(folder.path() / "save.db", bytes);
+        {
+            PlayedGame game{{folder.path()}};
+            game.start();
+            EXPECT_TRUE(game.showsText("not in the shape this game writes")) << c.sql;
+            for (const auto& [key, value] : c.kept) EXPECT_EQ(*Prefs::find(key), value) << c.sql;
+            EXPECT_FALSE(Prefs::hasKey("half") || Prefs::hasKey("blob") || Prefs::hasKey("far")) << c.sql;
+            Prefs::setInt("fresh", 1);
+            game.restart();
+            game.start();
+            EXPECT_FALSE(game.showsText("not in the shape"));
+            EXPECT_EQ(Prefs::getInt("fresh"), 1) << c.sql;
+            for (const auto& [key, value] : c.kept) EXPECT_EQ(*Prefs::find(key), value) << c.sql;
+        }
+        EXPECT_TRUE(readFile(folder.path() / "save.db.damaged-1") == bytes) << c.sql;
+    }
+}
+
+TEST(Prefs, WhileTheSaveCannotBeWrittenNothingSavedIsLostAndQuittingTriesOnceMore) {
+    for (const bool fullDisk : {true, false}) {
+        const TemporaryFolder folder;
+        const fs::path save = folder.path() / "save.db";
+        const fs::path log = folder.path() / "log";
+        std::optional<App> app;
+        app.emplace(folder.path(), 1);
+        Prefs::setInt("coins", 5);
+        ASSERT_TRUE(Prefs::commit());
+        app.reset();
+
+        logToFile(log);
+        for (const bool quits : {true, false}) {
+            std::optional<Unwritable> locked;
+            if (!fullDisk) locked.emplace(save);
+            if (locked && !locked->holds()) GTEST_SKIP() << "no way to make a file unwritable here";
+            app.emplace(folder.path(), 1);
+            std::optional<FullDisk> full;
+            if (fullDisk) full.emplace();
+            Prefs::setInt("coins", 6);
+            EXPECT_FALSE(Prefs::commit());
+            EXPECT_FALSE(Prefs::writeError().empty());
+            EXPECT_FALSE(Prefs::commit()) << "and again";
+            if (quits) {
+                app.reset();
+                full.reset();
+                locked.reset();
+                EXPECT_EQ(savedIn(save).at("coins"), Prefs::Value{5}) << fullDisk;
+                continue;
+            }
+            full.reset();
+            locked.reset();
+            EXPECT_TRUE(Prefs::commit());
+            EXPECT_EQ(Prefs::writeError(), "");
+            EXPECT_EQ(savedIn(save).at("coins"), Prefs::Value{6}) << fullDisk;
+            app.reset();
+        }
+        logToStandardError();
+        const std::string logged = *readFile(log);
+        EXPECT_THAT(logged, HasSubstr("quits with progress that it could not save, after one more try"));
+        EXPECT_THAT(logged, HasSubstr("can save again"));
+        if (fullDisk) {
+            EXPECT_THAT(logged, HasSubstr("the disk is full"));
+        }
+    }
 }
 
 TEST(Prefs, ASaveThatIsOnlyBusyIsLeftWhereItIs) {

@@ -1,4 +1,6 @@
+#include "platform/core/log.h"
 #include "platform/system/data_folder.h"
+#include "platform/system/log_setup.h"
 #include "support/played_game.h"
 
 namespace crumb {
@@ -35,6 +37,40 @@ TEST(DataFolder, KeepsFilesButNoNameReachesOutsideOrOurOwnFiles) {
     EXPECT_TRUE(exists(game.dataFolder() / "save.db"));
     EXPECT_THAT([] { DataFolder::open(""); },
                 testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("the data folder has no name")));
+}
+
+TEST(DataFolder, NothingIsWrittenThroughALinkPlantedInIt) {
+    namespace fs = std::filesystem;
+    const TemporaryFolder outer;
+    const fs::path data = outer.path() / "data";
+    const fs::path theirs = outer.path() / "theirs";
+    fs::create_directories(data);
+    writeFile(theirs, "theirs");
+    for (const std::string name : {"save.db", "save.db-wal", "save.db-shm", ".lock"}) {
+        for (const fs::path& target : {theirs, outer.path() / "nothing yet"}) {
+            fs::remove(data / name);
+            fs::create_symlink(target, data / name);
+            const auto opens = [&] { const App app{data, 1}; };
+            const std::string naming = name == "save.db" ? "save.db: it" : name;
+            EXPECT_THAT(opens,
+                        testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(naming + " is a symbolic link")));
+            fs::remove(data / name);
+        }
+    }
+    EXPECT_FALSE(fs::exists(outer.path() / "nothing yet"));
+
+    for (const char* name : {"crumbtrail.log", "crumbtrail.1.log", "notes.json", ".notes.json.part"}) {
+        fs::create_symlink(theirs, data / name);
+    }
+    {
+        const PlayedGame game{{data}};
+        logToFile(data / "crumbtrail.log");
+        logInfo("a line for the log");
+        logToStandardError();
+        EXPECT_TRUE(DataFolder::write("notes.json", "ours"));
+        EXPECT_EQ(DataFolder::read("notes.json"), "ours");
+    }
+    EXPECT_EQ(readFile(theirs), "theirs");
 }
 
 TEST(WallClock, RunsWithHeadlessFramesAndCrossesTheYear) {

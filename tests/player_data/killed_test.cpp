@@ -1,4 +1,6 @@
 // The game is killed in the middle of each thing that earns or spends, and its save is opened again.
+#include <fmt/format.h>
+
 #include <csignal>
 #include <ctime>
 #include <memory>
@@ -6,9 +8,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "board_engine/game_manager.h"
+#include "level_screen/game_ui_manager.h"
 #include "platform/core/game_time.h"
 #include "platform/core/random.h"
+#include "player_data/game_data_manager.h"
+#include "player_data/level_record.h"
 #include "playtest/journeys/audit.h"
+#include "playtest/level_play.h"
 #include "playtest/workers.h"
 #include "support/belongings.h"
 #include "support/logged.h"
@@ -105,7 +112,7 @@ protected:
         for (const auto& [frame, save] : verdicts) keptWins.emplace_back(frame, belongingsIn(*save));
     }
 
-    /// A win is saved with its coins as soon as it is certain, and its best figures again when its panel opens.
+    /// A win is saved with its coins as soon as it is certain, and its best figures rise with its celebration.
     static bool isVerdict(const Prefs::Values& before) {
         return !before.empty() && winsIn(before) != winsIn(Prefs::all());
     }
@@ -127,14 +134,26 @@ protected:
         }
     }
 
-    /// What may be found after a kill in this frame.
-    std::vector<Prefs::Values> allowedAfter(long frame) const {
+    /// Whether a kill in this frame may leave what was found. A win kept before its panel opened is compared without
+    /// its stars and scores, which rise with its celebration.
+    bool isAllowed(long frame, const Prefs::Values& found) const {
         const auto stepsDone = std::ranges::upper_bound(stepEnds, frame) - stepEnds.begin() - 1;
-        std::vector allowed(outcomes.begin() + stepsDone, outcomes.end());
-        for (const auto& [saved, owned] : keptWins) {
-            if (saved >= stepEnds[static_cast<std::size_t>(stepsDone)] - 1) allowed.push_back(owned);
-        }
-        return allowed;
+        if (std::find(outcomes.begin() + stepsDone, outcomes.end(), found) != outcomes.end()) return true;
+        return std::ranges::any_of(keptWins, [&](const auto& kept) {
+            return kept.first >= stepEnds[static_cast<std::size_t>(stepsDone)] - 1 &&
+                   withoutBestFigures(kept.second) == withoutBestFigures(found);
+        });
+    }
+
+    /// The stars and scores, which may be anywhere between those of the verdict and those of the panel.
+    static Prefs::Values withoutBestFigures(Prefs::Values values) {
+        values.erase(kStarTotalKey);
+        const auto records = values.find("global_item_level_infos");
+        if (records == values.end()) return values;
+        auto parsed = nlohmann::json::parse(std::get<std::string>(records->second));
+        for (auto& record : parsed) record[kRecordStars] = record[kRecordBestScore] = 0;
+        records->second = parsed.dump();
+        return values;
     }
 
     static void playUntilKilled(const TemporaryFolder& data, long lastFrame, int microseconds) {
@@ -166,12 +185,91 @@ TEST_P(Killed, LeavesEachDealWholeOrUnmade) {
         const TemporaryFolder data;
         playUntilKilled(data, frame, random.range(1, 1000));
         // Nor may a deal be lost that was made before.
-        EXPECT_THAT(allowedAfter(frame), testing::Contains(belongingsIn(data))) << "killed in frame " << frame;
+        const Prefs::Values found = belongingsIn(data);
+        EXPECT_TRUE(isAllowed(frame, found))
+            << "killed in frame " << frame << ", the save held " << testing::PrintToString(found);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(During, Killed, testing::ValuesIn(errands()),
                          [](const auto& test) { return test.param.name; });
+
+/// What the screen shows of a level that is being won.
+struct OnScreen {
+    int stars = 0;
+    std::int64_t score = 0;
+    int coins = 0;
+};
+
+constexpr int kKillsPerWin = 34;
+
+/// Killed while a level is celebrated, between the verdict and the win panel.
+class KilledInAWin : public testing::TestWithParam<int> {
+protected:
+    static std::string script() {
+        return std::string{kSeasonedPlayer} + fmt::format("level {}\nbot\nwait 1", GetParam());
+    }
+
+    /// In each frame from the verdict to the one that opened the panel, what the frame showed.
+    static std::map<long, OnScreen> rehearse() {
+        std::map<long, OnScreen> shown;
+        bool panelShown = false;
+        PlayedGame game;
+        game.afterEachFrame = [&] {
+            if (panelShown || !isLevelOpen() || !levelScreen().isWinKept()) return;
+            shown[gameTime().frameCount] = {levelScreen().starStatus, gm().score, Commondata::coin_count};
+            panelShown = levelScreen().GameWinPanel->activeSelf();
+        };
+        game.script(script());
+        return shown;
+    }
+
+    static void playUntilKilled(const TemporaryFolder& data, long frame, int microseconds) {
+        const auto victim = [&](std::size_t) {
+            PlayedGame game{{.dataFolder = data.path()}};
+            game.afterEachFrame = [=] {
+                if (gameTime().frameCount == frame) killThisProcessIn(microseconds);
+            };
+            game.script(script());
+            sleep(10);
+            return "survived";
+        };
+        runInWorkers(1, 1, victim, [](std::size_t, const auto& answer) { EXPECT_FALSE(answer); });
+    }
+
+    /// The level's record in the save, after a check that the star total agrees with the records.
+    static OnScreen keptIn(const TemporaryFolder& data) {
+        PlayedGame game{{.dataFolder = data.path()}};
+        game.loadScene("map");
+        auditProgress();
+        const auto& records = playerData().data.level_infos;
+        if (!records.has(GetParam() - 1)) return {.coins = Commondata::coin_count};
+        const LevelRecord& record = records[GetParam() - 1];
+        return {record[kRecordStars], record[kRecordBestScore], Commondata::coin_count};
+    }
+};
+
+TEST_P(KilledInAWin, KeepsAtLeastTheStarsScoreAndCoinsThatShowed) {
+    const std::map<long, OnScreen> shown = rehearse();
+    ASSERT_GT(shown.size(), 10U) << "the level was not won, or its celebration was over at once";
+    Random random{static_cast<std::uint64_t>(testing::UnitTest::GetInstance()->random_seed())};
+    for (int kill = 0; kill < kKillsPerWin && !HasFailure(); ++kill) {
+        // Killed at most a frame after this one's figures showed.
+        const auto showing = std::next(shown.begin(), random.range(0, static_cast<int>(shown.size()) - 1));
+        const TemporaryFolder data;
+        playUntilKilled(data, showing->first + 1, random.range(1, 1000));
+        const OnScreen kept = keptIn(data);
+        const OnScreen& seen = showing->second;
+        SCOPED_TRACE(fmt::format("killed after frame {}, which showed {} stars, {} points and {} coins", showing->first,
+                                 seen.stars, seen.score, seen.coins));
+        EXPECT_GE(kept.stars, seen.stars);
+        EXPECT_GE(kept.score, seen.score);
+        EXPECT_GE(kept.coins, seen.coins);
+    }
+}
+
+// With leftover moves turned into specials, and a bear's death.
+INSTANTIATE_TEST_SUITE_P(Levels, KilledInAWin, testing::Values(25, 41, 56));
 
 }  // namespace
 }  // namespace crumb

@@ -280,8 +280,10 @@ TEST(DataItem, TwoObjectsOfAnItemMeetOnlyInThePreferences) {
 }
 
 TEST(DataStore, SaysWhenItsDataSetIsMissing) {
-    const PlayedGame game;
+    resetProcessState();
     EXPECT_FALSE(DataStore::init("no_such_data"));
+    EXPECT_THROW(DataStore::load("no_such_data"), std::runtime_error);
+    resetProcessState();
 }
 
 TEST(Holders, AreResetWithTheProcess) {

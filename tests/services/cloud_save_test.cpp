@@ -126,6 +126,25 @@ TEST_F(CloudSave, ARecordThatMakesNoSenseIsRefusedWhole) {
     }
 }
 
+TEST_F(CloudSave, AnotherPlayersRecordIsNeitherRestoredNorWrittenOver) {
+    openMap("111");
+    const Prefs::Values before = Prefs::all();
+    for (const char* name : {"F99@org.crumbtrail.game.user", "x", "", "f42@org.crumbtrail.game.user",
+                             "F42@org.crumbtrail.game.user.x", "F4@org.crumbtrail.game.user"}) {
+        SCOPED_TRACE(name);
+        server.on("GET /gdata", found("9", "10,0,0,0,0,0", "333333330", name));
+        signIn();
+        game->until("LoginFullPanel");
+        EXPECT_FALSE(game->shown("FBLoadingPanel"));
+        EXPECT_EQ(Prefs::all(), before);
+        game->back();
+        server.takeLines();
+        UserSaveController::Instance()->UpdateUserData();
+        game->step(3);
+        EXPECT_THAT(server.takeLines(), ElementsAre(kRead));
+    }
+}
+
 TEST_F(CloudSave, PostUserDataRestoresNothingAndGetUserDataDoes) {
     server.on("GET /gdata", found("1", "0,0,0,0,0,0", "0"));
     openMap();

@@ -37,10 +37,14 @@ protected:
         finishLogin();
     }
 
+    /// The record of the player that `finishLogin` signs in.
+    static constexpr const char* kRecordName = "F42@org.crumbtrail.game.user";
+
     /// The answer to a read that finds a record.
-    static Reply found(const nlohmann::json& level, const nlohmann::json& inventory, const nlohmann::json& stars) {
+    static Reply found(const nlohmann::json& level, const nlohmann::json& inventory, const nlohmann::json& stars,
+                       const std::string& name = kRecordName) {
         const nlohmann::json record{{"id", "7/a"},
-                                    {"name", "x"},
+                                    {"name", name},
                                     {"password", "drum7"},
                                     {"current_level", level},
                                     {"inventory", inventory},

@@ -51,6 +51,15 @@ TEST_F(Promotion, RotatesAndKeepsItsTimeGateOverRestarts) {
     EXPECT_EQ(Prefs::getInt("AdsFullIndex"), 0);
 }
 
+TEST_F(Promotion, KeepsNoPictureThroughALinkInThePlaceOfItsFolder) {
+    const TemporaryFolder elsewhere;
+    std::filesystem::create_directory_symlink(elsewhere.path(), game->dataFolder() / "pictures");
+    EXPECT_EQ(launch(0), "");
+    EXPECT_THAT(server.takeLines(), ElementsAre("GET /promo", "GET /image/a.png"));
+    EXPECT_TRUE(std::filesystem::is_empty(elsewhere.path()));
+    EXPECT_TRUE(std::filesystem::is_symlink(game->dataFolder() / "pictures"));
+}
+
 TEST_F(Promotion, OnANewDayOnlyAGreaterVersionReplacesTheList) {
     launch(0);
     server.on("GET /promo", listOf(1, "xy"));

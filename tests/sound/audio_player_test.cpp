@@ -1,5 +1,7 @@
 #include "sound/audio_player.h"
 
+#include <set>
+
 #include "level_rules/level_file.h"
 #include "level_screen/screen_level.h"
 #include "platform/scene/camera.h"
@@ -53,6 +55,18 @@ TEST_F(Sound, AnEntryRestsForATenthOfAGameSecond) {
     game.wait(0.1F);
     sounds.bombSoundFx.play();
     EXPECT_THAT(Audio::played(), ElementsAre("bombSoundFx", "pet_11", "bombSoundFx"));
+}
+
+TEST_F(Sound, TheDropIsPlayedInTakesThatShareOneRest) {
+    AudioPlayer& sounds = open();
+    for (int i = 0; i < 30; ++i) {
+        sounds.DropSoundFx.play();
+        sounds.DropSoundFx.play();
+        game.wait(0.11F);
+    }
+    const std::set<std::string> takes{Audio::played().begin(), Audio::played().end()};
+    EXPECT_EQ(Audio::played().size(), 30);
+    EXPECT_THAT(takes, ElementsAre("DropSoundFx", "DropSoundFx_2", "DropSoundFx_3"));
 }
 
 TEST_F(Sound, EitherSwitchSilencesAtOnceAndStartsNoRest) {
@@ -112,7 +126,7 @@ bool showsOnly(const PlayedGame& game, std::string_view shown, std::string_view 
     return game.shown(std::string{shown}) && game.shown(std::string{hidden}) == nullptr;
 }
 
-TEST(SoundButtons, SwitchThisLevelOnlyAndSayWhatEveryWayOfPausingLeft) {
+TEST(SoundButtons, SwitchThisLevelOnlyAndAgreeWithThePausePanel) {
     const struct {
         const char* pause;
         std::function<void(ScreenLevel&)> pausing;
@@ -147,7 +161,9 @@ TEST(SoundButtons, SwitchThisLevelOnlyAndSayWhatEveryWayOfPausingLeft) {
         game.script("tap Music Button off");
 
         pausing(game);
-        EXPECT_TRUE(showsOnly(game, "Music Button off", "Music Button on"));
+        // Like the pause panel's switch, it says what the music will do once play goes on.
+        EXPECT_TRUE(showsOnly(game, "Music Button on", "Music Button off"));
+
         game.script(resume);
         EXPECT_TRUE(audio.bgmPlayer->isPlaying());
         EXPECT_TRUE(showsOnly(game, "Music Button on", "Music Button off"));
@@ -155,6 +171,22 @@ TEST(SoundButtons, SwitchThisLevelOnlyAndSayWhatEveryWayOfPausingLeft) {
         EXPECT_EQ(game.shown("FX Button on") != nullptr, effectsAfter);
         EXPECT_TRUE(playerData().SoundState() && playerData().MusicState());
     }
+}
+
+TEST(SoundButtons, FollowThePausePanelsMusicSwitch) {
+    ScreenLevel game;
+    game.open(ScreenLevel::hopeless(9));
+    game.wait(1.1F);
+    game.script("tap showPausePanel\ntap ToggleBGMOnClick");
+    EXPECT_TRUE(showsOnly(game, "Music Button off", "Music Button on"));
+    game.script("tap hidePausePanel");
+    EXPECT_TRUE(showsOnly(game, "Music Button off", "Music Button on"));
+    EXPECT_FALSE(sounds().bgmPlayer->isPlaying());
+    game.script("tap showPausePanel\ntap ToggleBGMOnClick");
+    EXPECT_TRUE(showsOnly(game, "Music Button on", "Music Button off"));
+    game.script("tap hidePausePanel");
+    EXPECT_TRUE(sounds().bgmPlayer->isPlaying());
+    EXPECT_TRUE(showsOnly(game, "Music Button on", "Music Button off"));
 }
 
 TEST(SoundButtons, WithTheSavedMusicOffTheMusicButtonSaysSoAndStartsIt) {

@@ -19,10 +19,11 @@ constexpr std::size_t kRate = 44100;
 
 using Samples = std::vector<float>;
 
-Samples decode(const std::filesystem::path& file) {
-    const std::string command = "sox '" + file.string() + "' -t f32 - remix 1";
+/// `effects` are sox's, such as a filter.
+Samples decode(const std::filesystem::path& file, std::string_view effects = "") {
+    const std::string command = "sox '" + file.string() + "' -t f32 - remix 1 " + std::string{effects};
     const std::unique_ptr<FILE, int (*)(FILE*)> pipe{popen(command.c_str(), "r"), pclose};
-    Samples samples(120 * kRate);
+    Samples samples(200 * kRate);
     samples.resize(std::fread(samples.data(), sizeof(float), samples.size(), pipe.get()));
     return samples;
 }
@@ -65,13 +66,28 @@ void expectEquallyLoud(const std::map<std::string, float>& levels, float toleran
     for (const auto& [name, level] : levels) EXPECT_NEAR(level, middle, tolerance) << name << " in dB";
 }
 
+/// Heard at once, and without a click: past -40 dB of full scale within 3 ms, from a first moment far below its peak.
+void expectPromptSoftStart(const Samples& effect) {
+    const auto loud = std::ranges::find_if(effect, [](float s) { return std::abs(s) > 0.01F; });
+    EXPECT_LT(loud - effect.begin(), 3 * kRate / 1000) << "a late start";
+    const float peak = std::ranges::max(effect, {}, [](float s) { return std::abs(s); });
+    const float first =
+        std::ranges::max(std::span{effect}.first(kRate / 4000), {}, [](float s) { return std::abs(s); });
+    EXPECT_LT(std::abs(first), 0.1F * std::abs(peak)) << "a hard edge";
+}
+
+/// What a laptop's or phone's small speaker keeps: at most 6 dB is lost below 400 Hz.
+void expectPresence(const std::filesystem::path& file, const Samples& effect) {
+    EXPECT_GT(decibels(power(decode(file, "highpass 400"))), decibels(power(effect)) - 6) << "lost on a small speaker";
+}
+
 void expectSeamlessTune(const Samples& tune) {
     EXPECT_GE(tune.size(), 30 * kRate);
     EXPECT_GT(power(std::span{tune}.last(kRate / 20)), 1e-4) << "a gap before it repeats";
     EXPECT_LT(std::abs(tune.back() - tune.front()), 0.02) << "a click where it repeats";
 }
 
-TEST(BakedSounds, NoneIsSilentClippedOrACopyEachKindIsEquallyLoudAndTheMusicLoops) {
+TEST(BakedSounds, NoneIsSilentClippedLateMuffledOrACopyEachKindIsEquallyLoudAndTheMusicLoops) {
     std::map<std::string, Samples> heard;
     std::map<std::string, float> effects;
     std::map<std::string, float> tunes;
@@ -87,6 +103,8 @@ TEST(BakedSounds, NoneIsSilentClippedOrACopyEachKindIsEquallyLoudAndTheMusicLoop
             tunes[name] = decibels(power(sound));
         } else {
             effects[name] = loudestMoment(file.path());
+            expectPromptSoftStart(sound);
+            expectPresence(file.path(), sound);
         }
         for (const auto& [other, samples] : heard) EXPECT_LT(likeness(sound, samples), 0.95) << other;
         heard[name] = std::move(sound);
@@ -96,6 +114,8 @@ TEST(BakedSounds, NoneIsSilentClippedOrACopyEachKindIsEquallyLoudAndTheMusicLoop
     std::vector<std::string> played = music::levelTunes();
     played.insert(played.end(), {music::kMenu, music::kMap, music::kSpin});
     for (const std::string& tune : played) EXPECT_TRUE(heard.contains(tune)) << tune;
+    // Heard for hours, so a level's tune goes on for two minutes before it comes round again.
+    for (const std::string& tune : music::levelTunes()) EXPECT_GE(heard[tune].size(), 120 * kRate) << tune;
 }
 
 }  // namespace

@@ -2,12 +2,19 @@
 
 #include <sstream>
 
+#include "board_engine/turn.h"
 #include "platform/core/log.h"
 #include "platform/draw/label.h"
 #include "platform/draw/painter.h"
 #include "playtest/script.h"
 
 namespace crumb {
+namespace {
+
+// A turn taken out of order is a fault of the game, and the tests fail on it.
+const bool kTurnFaultsThrow = (setTurnFaultsThrow(true), true);
+
+}  // namespace
 
 PlayedGame::PlayedGame(DriverOptions options) : Driver(std::move(options)) {
     WallClock::set(static_cast<double>(kStart.toUnixSeconds()));

@@ -5,10 +5,20 @@
 #include <sstream>
 
 #include "board_engine/board_check.h"
+#include "board_engine/turn.h"
+#include "kinds/panels/chocolate_panel.h"
+#include "kinds/panels/flip_slate_panel.h"
+#include "kinds/panels/flower_panel.h"
+#include "kinds/panels/random_monster_panel.h"
+#include "kinds/pieces/crystal_ball_piece.h"
+#include "kinds/pieces/pop_pieces.h"
 #include "playtest/bot/bot.h"
 
 namespace crumb {
 namespace {
+
+// A turn taken out of order is a fault of the game, and the tests fail on it.
+const bool kTurnFaultsThrow = (setTurnFaultsThrow(true), true);
 
 constexpr std::string_view kColours = "bygrnptk";
 
@@ -106,6 +116,30 @@ void drawRow(LevelFile& level, int y, const Row& row) {
 
 }  // namespace
 
+const PieceList& popPieces() {
+    return static_cast<PopPieceOff&>(gm().pieceKind(PieceKind::PopOff)).pieces;
+}
+
+const PieceList& crystalBalls() {
+    return static_cast<CrystalBallPiece&>(gm().pieceKind(PieceKind::CrystalBall)).balls;
+}
+
+const std::vector<BoardPanel*>& roamingMonsters() {
+    return static_cast<RandomMonsterPanel&>(gm().panelKind(PanelKind::RandomMonster)).monsters;
+}
+
+FlowerpotPanel& flowerPots() {
+    return static_cast<FlowerpotPanel&>(gm().panelKind(PanelKind::Flowerpot));
+}
+
+ChocolatePanel& chocolate() {
+    return static_cast<ChocolatePanel&>(gm().panelKind(PanelKind::Chocolate));
+}
+
+FlipSlatePanel& flipSlates() {
+    return static_cast<FlipSlatePanel&>(gm().panelKind(PanelKind::FlipSlate));
+}
+
 LevelFile drawLevel(std::string_view drawing, const TestLevelOptions& options) {
     const std::vector<Row> rows = splitRows(drawing);
     const auto width = static_cast<int>(std::ranges::count_if(rows.at(0), isCell));
@@ -131,11 +165,11 @@ TestLevel::TestLevel(const LevelFile& level, const TestLevelOptions& options) : 
     levelOverride().adjust = [&options](LevelScene& scene) {
         // Play begins when the goals have been shown, so that nothing restarts it in the middle of a test.
         scene.wc.startGameImmediately = false;
-        scene.gm.isCheckingPossibleMoves = !options.search;
+        if (!options.search) scene.gm.hold(InputHold::Tutorial);
         if (options.adjust) options.adjust(scene);
     };
     openLevelScene(*this, options.number);
-    waitFor("play to start", [] { return gm().gameState != GameState::GamePending; });
+    waitFor("play to start", [] { return gm().gameState() != GameState::GamePending; });
     if (options.settle) settle();
 }
 

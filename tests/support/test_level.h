@@ -32,6 +32,10 @@
 
 namespace crumb {
 
+class ChocolatePanel;
+class FlipSlatePanel;
+class FlowerpotPanel;
+
 struct TestLevelOptions {
     bool hexagon = false;
     bool refill = false;  ///< Otherwise a wall along the top keeps new pieces out.
@@ -44,6 +48,15 @@ struct TestLevelOptions {
     std::function<void()> prepare{};            ///< Preferences and settings, before the game starts.
     std::function<void(LevelScene&)> adjust{};  ///< Scene values, before anything is created.
 };
+
+/// The pieces that their kinds keep for their steps after a move, in the running level.
+const PieceList& popPieces();
+const PieceList& crystalBalls();
+/// The same for the layers of the roaming monsters, and for the flowers.
+const std::vector<BoardPanel*>& roamingMonsters();
+FlowerpotPanel& flowerPots();
+ChocolatePanel& chocolate();
+FlipSlatePanel& flipSlates();
 
 /// The level that a drawing describes, with the options' lid, colours and `edit`.
 LevelFile drawLevel(std::string_view drawing, const TestLevelOptions& options = {});

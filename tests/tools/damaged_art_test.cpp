@@ -1,39 +1,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "platform/assets/asset_folder.h"
+#include <optional>
+
+#include "damaged_build.h"
 #include "process.h"
 
 namespace crumb {
 namespace {
 namespace fs = std::filesystem;
 using testing::HasSubstr;
-
-/// This build's `playtest` beside its assets, of which one page has been damaged by `damage`.
-class DamagedBuild {
-public:
-    DamagedBuild(const std::string& page, const std::function<std::string(std::string)>& damage) {
-        fs::create_directories(folder_.path() / "bin");
-        std::error_code elsewhere;
-        fs::create_hard_link(programPath("playtest"), playtest(), elsewhere);
-        if (elsewhere) fs::copy_file(programPath("playtest"), playtest());
-        for (const fs::directory_entry& entry : fs::recursive_directory_iterator{assetFolder()}) {
-            const fs::path copy = folder_.path() / "assets" / entry.path().lexically_relative(assetFolder());
-            if (entry.is_directory()) fs::create_directories(copy);
-            if (!entry.is_directory()) fs::create_symlink(entry.path(), copy);
-        }
-        const fs::path file = folder_.path() / "assets/art" / page;
-        const std::string bytes = readFile(file).value();
-        fs::remove(file);
-        writeFile(file, damage(bytes));
-    }
-
-    std::string playtest() const { return folder_.path() / "bin/playtest"; }
-    fs::path path() const { return folder_.path(); }
-
-private:
-    TemporaryFolder folder_;
-};
 
 /// A byte in every part's pixels, after the table's two lines and its line a part.
 std::string everyPartDamaged(std::string bytes) {
@@ -47,18 +23,64 @@ std::string everyPartDamaged(std::string bytes) {
 }
 
 TEST(Playtest, ADamagedPageStopsItWithTheFilesNameAndReasonBeforeAnythingIsDrawnFromIt) {
-    const std::pair<std::function<std::string(std::string)>, const char*> damages[] = {
+    const std::pair<Damage, const char*> damages[] = {
         {[](std::string bytes) { return bytes.substr(0, bytes.size() / 2); }, "it is cut off"},
         {everyPartDamaged, "is damaged"},
     };
     for (const auto& [damage, reason] : damages) {
-        const DamagedBuild build{"map/props.page", damage};
+        const DamagedBuild build{"art/map/props.page", damage};
         const fs::path picture = build.path() / "map.png";
         Process map{{build.playtest(), "run", "-"}, "scene LevelScene\nwait 1\nshot " + picture.string() + "\n"};
         EXPECT_EQ(map.exitStatus(), 1);
         EXPECT_THAT(map.errors(), HasSubstr((build.path() / "assets/art/map/props.page: ").string())) << reason;
         EXPECT_THAT(map.errors(), HasSubstr(reason));
         EXPECT_FALSE(fs::exists(picture));
+    }
+}
+
+std::optional<std::string> missing(const std::string&) {
+    return std::nullopt;
+}
+
+Damage replacing(std::string what, std::string with) {
+    return [=](std::string bytes) {
+        const std::size_t at = bytes.find(what);
+        EXPECT_NE(at, std::string::npos) << what;
+        return bytes.replace(at, what.size(), with);
+    };
+}
+
+TEST(Crumbtrail, AMissingOrDamagedShippedFileIsRefusedByNameBeforeTheSaveIsTouched) {
+    const struct {
+        const char* file;
+        Damage damage;
+        const char* reason;
+    } cases[] = {
+        {"Quillon_data.json", missing, "is missing"},
+        {"Quillon_data.json", [](const std::string& bytes) { return bytes.substr(0, bytes.size() / 2); },
+         "is not valid JSON at byte"},
+        {"Quillon_data.json", replacing("\"coin_count\": 0", "\"coin_count\": \"many\""),
+         "the field \"coin_count\" of \"global_item\" is not valid"},
+        {"Quillon_data.json", replacing("[1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1]", "[1, 1]"),
+         "the field \"allPetsLv\" of \"PetsDatas\" is not valid"},
+        {"Quillon_data.json", replacing("\"heart_time\": \"0\",", ""), "\"global_item\" has no field \"heart_time\""},
+        {"Quillon_data.json", [](const std::string&) { return "[]"; }, "must hold one JSON object"},
+        {"art/index.txt", missing, "is missing"},
+    };
+    for (const auto& c : cases) {
+        const DamagedBuild build{c.file, c.damage};
+        const std::string naming = (build.path() / "assets" / c.file).string() + ": " + c.reason;
+        const TemporaryFolder data;
+        Process first{{build.playtest(), "run", "-", "--data-dir", data.path()}, "pref global_item_coin_count 210\n"};
+        EXPECT_EQ(first.exitStatus(), 1);
+        EXPECT_THAT(first.errors(), HasSubstr(naming));
+        EXPECT_FALSE(fs::exists(data.path() / "save.db")) << "not even made";
+
+        Process game{{"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", build.game(), "--data-dir", data.path()}};
+        EXPECT_EQ(game.exitStatus(), 1);
+        EXPECT_THAT(game.errors(), testing::StartsWith("crumbtrail: " + naming));
+        EXPECT_EQ(std::ranges::count(game.errors(), '\n'), 1) << game.errors();
+        EXPECT_THAT(readFile(data.path() / "crumbtrail.log").value_or(""), HasSubstr(naming));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "levels/make.h"
 #include "platform/assets/asset_folder.h"
 #include "playtest/bot/bot.h"
+#include "playtest/level_play.h"
 #include "support/test_level.h"
 
 namespace crumb {
@@ -40,7 +41,7 @@ TEST(Recipe, TheDrawingLiesInsideARingOfFiller) {
     EXPECT_EQ(level.picture({2, 2}), "y%:slate");
     EXPECT_EQ(level.picture({1, 1}), ":rock3");
     EXPECT_EQ(level.picture({4, 1}), "g^:enter");
-    EXPECT_TRUE(wc().isFaceDown(level.at({2, 2}).panel));
+    EXPECT_TRUE(level.at({2, 2}).panel.isFaceDown());
     EXPECT_TRUE(gm().subPanelV(2, 3).isSolid());
     EXPECT_TRUE(gm().subPanelH(2, 2).isSolid());
     EXPECT_EQ(level.at({4, 2}).panel.skinTag, 3);
@@ -96,6 +97,13 @@ TEST(MakeLevels, WritesAFileALevelAndTheIndex) {
     const LevelFile third = LevelMapManager::readLevelMapXmlFile(folder.path() / "made/3.xml");
     EXPECT_EQ(third.target.totalbloodcount, 20);
     EXPECT_EQ(third.info.NumOfActiveType, kColourSlots);
+
+    // Played from its file, each level comes up on the grid of its recipe.
+    for (const auto& [file, hexagons] : {std::pair{"made/3.xml", true}, {"made/1.xml", false}}) {
+        Driver game;
+        openLevel(game, (folder.path() / file).string(), false);
+        EXPECT_EQ(gm().isHexagon(), hexagons) << file;
+    }
 
     writeFile(folder.path() / "c.txt", kHead + "  .");
     EXPECT_THAT([&] { readRecipes(folder.path()); },

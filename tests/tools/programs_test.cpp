@@ -1,10 +1,14 @@
+#include <csignal>
+
 #include "platform/draw/image.h"
 #include "platform/motion/tween.h"
 #include "platform/scene/camera.h"
 #include "platform/widgets/button.h"
+#include "playtest/journeys/monkey.h"
 #include "playtest/script.h"
 #include "process.h"
 #include "support/played_game.h"
+#include "support/unwritable.h"
 
 namespace crumb {
 namespace {
@@ -38,6 +42,7 @@ TEST(Crumbtrail, RefusesToStartWithOneLineThatSaysWhy) {
         {R"({"ads": "many"})", "--seed=1", "\"ads\""},
         {R"({"testMode": "yes"})", "--seed=1", "\"testMode\""},
         {R"({"dataSever": ""})", "--seed=1", "\"dataSever\""},
+        {R"({"firstScene": "Attic"})", "--seed=1", R"(no scene "Attic", which "firstScene" of settings.json names)"},
     };
     for (const auto& c : cases) {
         const TemporaryFolder data;
@@ -52,6 +57,31 @@ TEST(Crumbtrail, ASecondCopyOnOneDataFolderSaysSoAndEnds) {
     const PlayedGame first{{data.path()}};
     Process second = gameWithoutDisplay(data);
     expectRefusal(second, "another copy");
+}
+
+TEST(Crumbtrail, AFullOrReadOnlyDataFolderIsRefusedInPlainWordsAndARefusalIsLogged) {
+    {
+        const TemporaryFolder data;
+        // As on a full disk, a write fails rather than ending the program.
+        const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+        Process game{{"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "prlimit", "--fsize=4096", programPath("crumbtrail"),
+                      "--data-dir", data.path()}};
+        std::signal(SIGXFSZ, handler);
+        expectRefusal(game, "save.db: the disk is full");
+    }
+    for (const bool playedBefore : {false, true}) {
+        const TemporaryFolder data;
+        if (playedBefore) PlayedGame{{data.path()}}.loadScene("LoadScene");
+        const Unwritable locked{data.path()};
+        Process game = gameWithoutDisplay(data);
+        if (locked.holds()) expectRefusal(game, "cannot write to the data folder " + data.path().string());
+    }
+    const TemporaryFolder data;
+    writeFile(data.path() / "settings.json", R"({"firstScene": "Attic"})");
+    Process game = gameWithoutDisplay(data);
+    expectRefusal(game, "Attic");
+    EXPECT_THAT(readFile(data.path() / "crumbtrail.log").value_or(""),
+                HasSubstr(R"(The game cannot start: there is no scene "Attic")"));
 }
 
 TEST(Playtest, RunsAScriptAndKeepsItsSave) {
@@ -73,6 +103,48 @@ TEST(Playtest, RunsAScriptAndKeepsItsSave) {
     expectRefusal(third, "line 1 (dance)");
     Process fourth{{programPath("playtest"), "run", "no-such-script"}};
     expectRefusal(fourth, "no-such-script");
+}
+
+TEST(Playtest, MinimisesRestoresAndRelaunchesAndTellsTheLevelsClock) {
+    PlayedGame game;
+    auto level = game.script("pref GuideDatas_guide_level 270\nlevel 21\nsettle\nwait 2\nstate")["level"];
+    EXPECT_EQ(level["paused"], false);
+    const double left = level["seconds_left"];
+    EXPECT_GT(left, 0);
+    level = game.script("minimise\nminimise\nwait 5\nrestore\nstate")["level"];
+    EXPECT_EQ(level["paused"], true) << "minimising pauses a level in play";
+    EXPECT_EQ(level["seconds_left"], left);
+    EXPECT_FALSE(game.script("level 1\nsettle\nstate")["level"].contains("seconds_left"));
+
+    const auto relaunched = game.script("relaunch\nstate");
+    EXPECT_EQ(relaunched["scene"], settings().firstScene);
+    EXPECT_EQ(relaunched["prefs"]["GuideDatas_guide_level"], 270);
+    EXPECT_FALSE(relaunched.contains("level"));
+}
+
+TEST(Playtest, TheMonkeyCanBeHeldToTapEveryButtonThatNeedsNoServer) {
+    Process monkey{{programPath("playtest"), "monkey", "--minutes", "5", "--every-button"}};
+    EXPECT_EQ(monkey.exitStatus(), 1);
+    const auto report = nlohmann::json::parse(monkey.output());
+    const std::vector<std::string> untapped = report["buttons_not_tapped"];
+    const std::string missed = monkey.errors().substr(monkey.errors().find("no button was tapped of ["));
+    EXPECT_TRUE(std::ranges::any_of(
+        untapped, [&](const std::string& button) { return missed.find(button) != std::string::npos; }));
+    for (const char* online : {"PromoButton", "ShowMoreApp", "GetUserData"}) {
+        EXPECT_THAT(untapped, testing::Contains(online));
+        EXPECT_THAT(missed, testing::Not(HasSubstr(online)));
+    }
+}
+
+TEST(Monkey, MinimisesSomeLevelsInTheirFirstSecond) {
+    Footprints footprints;
+    for (std::uint64_t seed = 1; seed < 20 && footprints.earlyMinimises == 0; ++seed) {
+        PlayedGame game{{.seed = seed}};
+        Monkey monkey{game, seed, footprints};
+        game.script("pref GuideDatas_guide_level 270\nlevel 21");
+        for (int antic = 0; antic < 4; ++antic) monkey.act();
+    }
+    EXPECT_GT(footprints.earlyMinimises, 0);
 }
 
 TEST(Playtest, ABadLineFailsWithItsReason) {

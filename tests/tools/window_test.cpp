@@ -1,7 +1,7 @@
 #include <numeric>
 
+#include "damaged_build.h"
 #include "platform/draw/painter.h"
-#include "platform/render/canvas.h"
 #include "platform/render/snapshot.h"
 #include "platform/widgets/button.h"
 #include "player_data/guide_type_data.h"
@@ -52,7 +52,6 @@ public:
     ~VirtualScreen() { XCloseDisplay(display_); }
 
     std::string variable() const { return "DISPLAY=" + name_; }
-    const std::string& name() const { return name_; }
 
     std::string xdotool(std::vector<std::string> words) const {
         words.insert(words.begin(), {variable(), "xdotool"});
@@ -93,6 +92,37 @@ public:
         return found ? std::stoul(id) : 0;
     }
 
+    /// By the title that a window gives in UTF-8, which xdotool does not read; 0 when none is shown in time.
+    Window findTopWindow(const std::string& title) const {
+        Window found = 0;
+        eventually([&] {
+            Window root = 0;
+            Window parent = 0;
+            Window* children = nullptr;
+            unsigned int count = 0;
+            XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count);
+            for (unsigned int i = 0; i < count && found == 0; ++i) {
+                if (titleOf(children[i]) == title) found = children[i];
+            }
+            if (children != nullptr) XFree(children);
+            return found != 0;
+        });
+        return found;
+    }
+
+    std::string titleOf(Window window) const {
+        Atom type = 0;
+        int format = 0;
+        unsigned long length = 0;
+        unsigned long after = 0;
+        unsigned char* bytes = nullptr;
+        XGetWindowProperty(display_, window, XInternAtom(display_, "_NET_WM_NAME", False), 0, 256, False,
+                           AnyPropertyType, &type, &format, &length, &after, &bytes);
+        std::string title = bytes != nullptr ? std::string{reinterpret_cast<char*>(bytes), length} : "";
+        if (bytes != nullptr) XFree(bytes);
+        return title;
+    }
+
     /// Presses at one point of a 480x800 window and lets go at another.
     void stroke(Window window, Vec2 from, Vec2 to) const {
         const auto pointAt = [&](Vec2 point, const char* action) {
@@ -127,6 +157,46 @@ std::string forgivingTheBus(const TemporaryFolder& data) {
     const std::string knownLeaks = data.path() / "known-leaks";
     writeFile(knownLeaks, "leak:libdbus-1.so\n");
     return "LSAN_OPTIONS=suppressions=" + knownLeaks;
+}
+
+TEST(Window, ARefusalAtStartIsShownInABoxUntilThePlayerClosesIt) {
+    const VirtualScreen screen{"1024x600"};
+    const TemporaryFolder data;
+    writeFile(data.path() / "settings.json", R"({"ads": )");
+    Process game{{"-u", "WAYLAND_DISPLAY", screen.variable(), "SDL_AUDIODRIVER=none", forgivingTheBus(data),
+                  programPath("crumbtrail"), "--data-dir", data.path()}};
+    const Window box = screen.findTopWindow("Crumbtrail cannot start");
+    ASSERT_NE(box, 0U) << game.errors();
+    EXPECT_EQ(game.errors(), "") << "not before the player has read it";
+    screen.close(box);
+    EXPECT_EQ(game.exitStatus(), 1);
+    EXPECT_THAT(game.errors(), testing::HasSubstr("settings.json: is not valid JSON"));
+}
+
+TEST(Window, ADamagedShippedFileIsShownInABoxAtStartOrWhereItIsFirstDrawn) {
+    const auto cutOff = [](const std::string& bytes) { return bytes.substr(0, bytes.size() / 2); };
+    const struct {
+        const char* file;
+        Damage damage;
+        const char* title;
+    } cases[] = {
+        {"Quillon_data.json", cutOff, "Crumbtrail cannot start"},
+        {"art/map/props.page", cutOff, "Crumbtrail had to stop"},
+    };
+    for (const auto& c : cases) {
+        const VirtualScreen screen{"1024x600"};
+        const DamagedBuild build{c.file, c.damage};
+        const TemporaryFolder data;
+        Process game{{"-u", "WAYLAND_DISPLAY", screen.variable(), "SDL_AUDIODRIVER=none", forgivingTheBus(data),
+                      build.game(), "--data-dir", data.path()}};
+        const Window box = screen.findTopWindow(c.title);
+        ASSERT_NE(box, 0U) << c.file << game.errors();
+        screen.close(box);
+        EXPECT_EQ(game.exitStatus(), 1);
+        const std::string naming = (build.path() / "assets" / c.file).string();
+        EXPECT_THAT(game.errors(), testing::HasSubstr(naming));
+        EXPECT_THAT(readFile(data.path() / "crumbtrail.log").value_or(""), testing::HasSubstr(naming));
+    }
 }
 
 TEST(Window, FitsASmallScreenShowsTheGameResizesAndClosesCleanly) {
@@ -263,53 +333,8 @@ TEST(Window, OpenGlThatTheProcessorEmulatesIsPassedByUnlessTheGameIsToldToUseIt)
         ASSERT_NE(window, 0U) << game.errors();
         screen.close(window);
         EXPECT_EQ(game.exitStatus(), 0) << game.errors();
-        EXPECT_THAT(game.output() + game.errors(), testing::HasSubstr(drawing)) << told;
+        EXPECT_THAT(readFile(data.path() / "crumbtrail.log").value_or(""), testing::HasSubstr(drawing)) << told;
     }
-}
-
-/// A renderer that keeps nothing between frames draws a picture whole, and the start menu at rest leaves many frames
-/// alike: those are neither drawn nor presented.
-TEST(Window, DrawnByOpenGlTheStartMenuAtRestIsPresentedOnlyWhenAPixelHasChanged) {
-    const VirtualScreen screen{"800x1000"};
-    setenv("DISPLAY", screen.name().c_str(), 1);
-    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
-    SDL_Window* window = SDL_CreateWindow("presents", 0, 0, 480, 800, SDL_WINDOW_OPENGL);
-    ASSERT_NE(window, nullptr) << SDL_GetError();
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-    ASSERT_NE(renderer, nullptr) << SDL_GetError();
-    PlayedGame game;
-    game.loadScene("LoadScene");
-    game.wait(3);
-    {
-        Canvas canvas{*renderer};
-        std::array<Snapshot, 2> pictures;
-        int frames = 0;
-        int changed = 0;
-        int presented = 0;
-        int presentedUnchanged = 0;
-        int changedUnpresented = 0;
-        game.afterEachFrame = [&] {
-            Picture picture = Painter::paintPicture();
-            Snapshot& now = pictures[frames % 2];
-            now.draw(picture.list);
-            const bool differs = frames == 0 || !(now == pictures[(frames + 1) % 2]);
-            const bool drew = canvas.drawIfChanged(std::move(picture));
-            if (drew) SDL_RenderPresent(renderer);
-            ++frames;
-            changed += differs ? 1 : 0;
-            presented += drew ? 1 : 0;
-            presentedUnchanged += drew && !differs ? 1 : 0;
-            changedUnpresented += differs && !drew ? 1 : 0;
-        };
-        game.wait(5);
-        game.afterEachFrame = {};
-        EXPECT_EQ(presentedUnchanged, 0) << presented << " presented of " << frames;
-        EXPECT_EQ(changedUnpresented, 0) << changed << " changed of " << frames;
-        EXPECT_GT(frames - presented, frames / 4) << presented << " presented of " << frames;
-    }
-    SDL_DestroyRenderer(renderer);
-    SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 }  // namespace

@@ -49,8 +49,10 @@ if [[ -n $beats ]]; then
 else
     length=$(field 'N:lasts ')
     read -ra shape <<<"$(field 'N:shape ')"
+    # The shape is timed from the first sound. Some of its effects (bend) delay what they give by a run of silence, or
+    # lead in with a murmur, so what comes before -40 dB is trimmed again and the fade-in falls on the sound itself.
     sox -V1 -R "$work/played.wav" "$work/effect.wav" remix - highpass 50 norm -12 silence 1 1s 0.2% "${shape[@]}" \
-        pad 0 "$length" fade h 0.002 "$length" "$(awk "BEGIN { print $length / 3 }")"
+        silence 1 1s 1% pad 0 "$length" fade h 0.002 "$length" "$(awk "BEGIN { print $length / 3 }")"
     # Its loudest twentieth of a second; sox's meter needs a run-up.
     level "$work/effect.wav" 'RMS Pk' $effect_loudness pad 0.5
 fi

@@ -6,6 +6,7 @@
 
 #include "board_engine/visualized_grid.h"
 #include "level_rules/level_file_manager.h"
+#include "level_rules/level_index.h"
 #include "levels/recipe_words.h"
 #include "platform/assets/asset_folder.h"
 #include "player_data/game_data_manager.h"
@@ -33,15 +34,14 @@ void drawLevel(const DrawOptions& options) {
 
     Driver game{{.seed = options.seed}};
     levelOverride().level = LevelMapManager::readLevelMapXmlFile(file);
-    if (options.hexagons || !shipped) {
-        levelOverride().boardType = options.hexagons ? BoardType::Hexagon : BoardType::Square;
-    }
+    const bool hexagons = options.hexagons || (!shipped && LevelIndex::playsOnHexagons(file));
+    if (hexagons || !shipped) levelOverride().boardType = hexagons ? BoardType::Hexagon : BoardType::Square;
     if (options.grid) levelOverride().adjust = addGrid;
     playerData().setLevelNumber(number);
     playerData().ChangeGuideLevelgameL(kLevelCount);
 
     game.loadScene("GameScene");
-    game.waitFor("play to start", [] { return ZeltUtils::gm && gm().gameState != GameState::GamePending; });
+    game.waitFor("play to start", [] { return ZeltUtils::gm && gm().gameState() != GameState::GamePending; });
     game.wait(kSecondsAfterTheStart);
     game.shot(options.picture);
 }

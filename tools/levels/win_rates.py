@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Draws the bot's win rate on each level, from the lines of `playtest bot`, as the picture of docs/levels.md.
 
-    playtest bot 1-270 --runs 40 --seed 900000 > runs.jsonl
+    playtest bot 1-270 --runs 100 --seed 1500000 > runs.jsonl
     tools/levels/win_rates.py < runs.jsonl > docs/pictures/win_rates.svg
 
 The figures that the guide's table quotes go to standard error.
@@ -47,6 +47,9 @@ def picture(rate):
         y = y_of(share / 100)
         out.append(f'<path d="M{LEFT} {y:.1f}h{RIGHT - LEFT}" stroke="#e8d3b0"/>'
                    f'<text x="{LEFT - 4}" y="{y + 4:.1f}" text-anchor="end">{share}%</text>')
+    for first in range(31, LEVELS, 30):
+        x = x_of(first - 0.5)
+        out.append(f'<path d="M{x:.1f} {TOP}V{BOTTOM}" stroke="#e8d3b0" stroke-dasharray="3 3"/>')
     bars = "".join(f"M{x_of(level):.1f} {BOTTOM}V{y_of(r):.1f}" for level, r in enumerate(rate, 1))
     out.append(f'<path stroke="#ff6fa5" stroke-width="2.4" d="{bars}"/>')
     means = []
@@ -56,7 +59,8 @@ def picture(rate):
     out.append(f'<polyline fill="none" stroke="#6b2140" stroke-width="2.5" points="{" ".join(means)}"/>')
     for level in [1] + list(range(30, LEVELS + 1, 30)):
         out.append(f'<text x="{x_of(level):.0f}" y="262" text-anchor="middle">{level}</text>')
-    out.append(f'<text x="{LEFT}" y="20">The bot\'s wins on each level, and their mean over fifteen levels</text></svg>')
+    out.append(f'<text x="{LEFT}" y="20">The bot\'s wins on each level, and their mean over fifteen levels; '
+               'the dashes part the chapters</text></svg>')
     return "\n".join(out) + "\n"
 
 

@@ -1,7 +1,6 @@
 #include "levels/workbench.h"
 
 #include "board_engine/game_manager.h"
-#include "board_engine/wall_kinds.h"
 #include "kinds/catalogue.h"
 #include "level_rules/level_setup.h"
 #include "level_rules/winning_conditions.h"
@@ -15,8 +14,6 @@ Workbench::Workbench(const LevelFile& level) {
     auto& manager = bench.add<GameManager>();
     manager.pieceManager = manager.panelManager = manager.subPanelManager = bench;
     addKinds(manager);
-    manager.addKind<BlankSubPanel>();
-    manager.addKind<WallSubPanel>();
     layout_ = bench.add<BoardLayout>();
     applyLevel(level, manager, bench.add<WinningConditions>(), *layout_);
 }

@@ -1,10 +1,13 @@
 #include "playtest/board_commands.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "board_engine/board_check.h"
 #include "board_engine/game_manager.h"
+#include "level_rules/winning_conditions.h"
 #include "level_screen/game_ui_manager.h"
+#include "player_data/commondata.h"
 #include "playtest/bot/bot.h"
 #include "playtest/level_play.h"
 
@@ -67,12 +70,15 @@ Json levelState() {
     constexpr std::array kStateNames{"GamePending", "GameActive", "GameFinalizing", "GameOver"};
     Json columns = Json::array();
     for (const Board* cell : gm().board) columns[static_cast<size_t>(cell->arrayRef.x)].push_back(cellState(*cell));
-    return {{"state", kStateNames[static_cast<size_t>(gm().gameState)]},
-            {"score", gm().score},
-            {"moves", gm().moves},
-            {"stars", levelScreen().starStatus},
-            {"won", isLevelWon()},
-            {"cells", std::move(columns)}};
+    Json state{{"state", kStateNames[static_cast<size_t>(gm().gameState())]},
+               {"paused", Commondata::pause},
+               {"score", gm().score},
+               {"moves", gm().moves},
+               {"stars", levelScreen().starStatus},
+               {"won", isLevelWon()},
+               {"cells", std::move(columns)}};
+    if (wc().isTimerGame) state["seconds_left"] = std::max(0.F, wc().TimeGiven - wc().timeKeeper);
+    return state;
 }
 
 }  // namespace crumb

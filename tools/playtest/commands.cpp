@@ -42,6 +42,22 @@ void back(Call& call) {
     call.game.back();
 }
 
+void minimise(Call& call) {
+    call.arguments.end();
+    call.game.setPaused(true);
+}
+
+void restore(Call& call) {
+    call.arguments.end();
+    call.game.setPaused(false);
+}
+
+void relaunch(Call& call) {
+    call.arguments.end();
+    call.game.restart();
+    call.game.start();
+}
+
 void state(Call& call) {
     call.arguments.end();
     call.game.start();
@@ -60,6 +76,9 @@ Command findCommand(std::string_view name) {
         {"scene", [](Call& call) { call.game.loadScene(call.arguments.rest()); }},
         {"tap", [](Call& call) { call.game.tap(call.arguments.rest()); }},
         {"back", back},
+        {"minimise", minimise},
+        {"restore", restore},
+        {"relaunch", relaunch},
         {"wait", [](Call& call) { call.game.wait(static_cast<float>(onlySeconds(call, 0))); }},
         {"until", [](Call& call) { call.game.until(call.arguments.rest()); }},
         {"clock", [](Call& call) { WallClock::advance(onlySeconds(call, -kMostSeconds)); }},

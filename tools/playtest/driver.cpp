@@ -1,5 +1,7 @@
 #include "playtest/driver.h"
 
+#include <utility>
+
 #include "platform/core/answers.h"
 #include "platform/core/log.h"
 #include "platform/draw/painter.h"
@@ -33,7 +35,7 @@ bool reachesScreen(Node& top) {
 
 Driver::Driver(DriverOptions options) : options_(std::move(options)) {
     if (options_.dataFolder.empty()) options_.dataFolder = throwAway_.emplace().path();
-    app_.emplace(options_.dataFolder, options_.seed);
+    app_.emplace(options_.dataFolder, options_.seed, checkShippedFiles);
 }
 
 void Driver::setUp() {
@@ -41,7 +43,9 @@ void Driver::setUp() {
 }
 
 void Driver::start() {
-    if (!started_) loadScene(settings().firstScene);
+    if (started_) return;
+    setUp();
+    loadScene(firstScene());
 }
 
 void Driver::loadScene(std::string_view name) {
@@ -60,9 +64,10 @@ void Driver::loadScene(const Builder& build) {
 void Driver::restart() {
     checkAssets();
     const double now = WallClock::now();
-    app_.emplace(options_.dataFolder, ++options_.seed);
+    app_.emplace(options_.dataFolder, ++options_.seed, checkShippedFiles);
     WallClock::set(now);
     started_ = false;
+    minimised_ = false;
 }
 
 void Driver::step(int frames) {
@@ -143,7 +148,7 @@ void Driver::back() {
 
 void Driver::setPaused(bool paused) {
     start();
-    App::setPaused(paused);
+    if (std::exchange(minimised_, paused) != paused) App::setPaused(paused);
 }
 
 void Driver::shot(const std::filesystem::path& file) {

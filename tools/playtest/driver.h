@@ -59,8 +59,9 @@ public:
     void touch(Vec2 point);
     void drag(Vec2 from, Vec2 to, int frames = 6);
     void back();
-    /// As minimising and restoring the window do.
+    /// As minimising and restoring the window do: frames still run, and a second minimise changes nothing.
     void setPaused(bool paused);
+    bool minimised() const { return minimised_; }
 
     void shot(const std::filesystem::path& file);
 
@@ -76,6 +77,7 @@ private:
     std::optional<TemporaryFolder> throwAway_;
     std::optional<App> app_;
     bool started_ = false;
+    bool minimised_ = false;
     int ownScenes_ = 0;
 };
 

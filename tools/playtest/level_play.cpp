@@ -6,6 +6,7 @@
 #include <cctype>
 
 #include "level_rules/level_file_manager.h"
+#include "level_rules/level_index.h"
 #include "level_rules/winning_conditions.h"
 #include "level_screen/game_ui_manager.h"
 #include "platform/scene/world.h"
@@ -32,6 +33,8 @@ bool isNumber(const std::string& text) {
 void openLevel(Driver& game, const std::string& level, bool hexagon) {
     const bool shipped = isNumber(level);
     if (!shipped) levelOverride().level = LevelMapManager::readLevelMapXmlFile(level);
+    // A file made by `levels make` keeps the shape of its recipe.
+    if (!shipped) hexagon = hexagon || LevelIndex::playsOnHexagons(level);
     if (hexagon || !shipped) levelOverride().boardType = hexagon ? BoardType::Hexagon : BoardType::Square;
     openLevelScene(game, shipped ? std::stoi(level) : kGuestLevelNumber);
 }
@@ -58,7 +61,7 @@ Vec2 placeOfCell(Cell cell) {
 
 bool isBoardReady() {
     const GameManager& level = runningLevel();
-    return level.takesInput() && level.canMove && level.isAtRest();
+    return level.takesInput() && level.canMove() && level.isAtRest();
 }
 
 bool hasLevelEnded() {
@@ -71,7 +74,7 @@ void settle(Driver& game) {
 }
 
 bool isLevelWon() {
-    return runningLevel().gameState == GameState::GameOver && wc().isPlayerWon();
+    return runningLevel().gameState() == GameState::GameOver && wc().isPlayerWon();
 }
 
 void dragPiece(Driver& game, Cell from, Cell to) {

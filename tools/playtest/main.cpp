@@ -20,6 +20,7 @@ struct Options {
     BotRuns bot;
     int lastLevel = kLevelCount;
     int minutes = 30;
+    bool everyButton = false;
     std::string folder;
 };
 
@@ -54,6 +55,8 @@ void addVerbs(CLI::App& program, Options& options) {
     bot.add_option("--jobs", options.bot.jobs, "Runs at a time; one a core by default")->check(CLI::PositiveNumber);
     bot.add_flag("--hex", options.bot.hexagon, "Plays on hexagons");
     bot.add_flag("--tutorial", options.bot.tutorial, "Follows the tutorials instead of counting them as seen");
+    bot.add_option("--tempo", options.bot.thinkingSeconds, "Seconds of thought before each move; 1.5 by default")
+        ->check(CLI::Range(0.0F, 60.0F));
 
     addVerb(program, "campaign", "Plays the whole game from an empty save", options,
             [](const Options& given) { playCampaign(given.driver, given.lastLevel, std::cout); })
@@ -65,10 +68,11 @@ void addVerbs(CLI::App& program, Options& options) {
         .add_option("DIR", options.folder, "Where the pictures go")
         ->required();
 
-    addVerb(program, "monkey", "Touches everything at random", options,
-            [](const Options& given) { playMonkey(given.driver, given.minutes, std::cout); })
-        .add_option("--minutes", options.minutes, "Game minutes; 30 by default")
-        ->check(CLI::PositiveNumber);
+    CLI::App& monkey = addVerb(program, "monkey", "Touches everything at random", options, [](const Options& given) {
+        playMonkey(given.driver, given.minutes, given.everyButton, std::cout);
+    });
+    monkey.add_option("--minutes", options.minutes, "Game minutes; 30 by default")->check(CLI::PositiveNumber);
+    monkey.add_flag("--every-button", options.everyButton, "Fails when a button that needs no server was never tapped");
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ public:
 
     using ObstaclePanel::splashDamage;
     /// Under a slate only a blast reaches it.
-    bool splashDamage(BoardPanel& bp) override { return !wc().isFaceDown(bp) && gotHit(bp); }
+    bool splashDamage(BoardPanel& bp) override { return !bp.isFaceDown() && gotHit(bp); }
     void playAudioVisuals(BoardPanel& bp) override { showHit(bp, sounds().chritmasTreeHitFx, animType::ROCKHIT); }
 };
 

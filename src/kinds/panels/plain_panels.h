@@ -1,6 +1,7 @@
 // The cells that give a board its shape. No hit changes them.
 #pragma once
 
+#include "kinds/after_move_places.h"
 #include "kinds/panels/cell_panel.h"
 
 namespace crumb {
@@ -33,10 +34,23 @@ public:
     }
 };
 
-// The belts only mark their rows: the rules do the moving.
-class ConveyorRightPanel final : public OpenPanel {
+// The belts mark their rows, and the rules carry them; the belt to the right starts that after every move, for both.
+class ConveyorRightPanel final : public OpenPanel, public AfterMoveStep {
 public:
     ConveyorRightPanel() : OpenPanel(PanelKind::ConveyorRight) {}
+
+    AfterMoveStep* afterMoveStep() override { return this; }
+    int afterMovePlace() const override { return kConveyorsCarry; }
+    bool isAwaited() const override { return true; }
+    bool actsOnThisBoard() const override { return gm().hasConveyRow; }
+    Routine afterMove() override {
+        // The player sees the move's board before it rides on.
+        co_await seconds(kPauseSeconds);
+        co_await wc().ConveyorPanelMove();
+    }
+
+private:
+    static constexpr float kPauseSeconds = 0.5F;
 };
 
 class ConveyorLeftPanel final : public OpenPanel {

@@ -12,7 +12,7 @@ public:
     ConiPiece() : WeightedPiece(PieceKind::Coni) {}
 
     PieceDefinition* chanceToSpawnThis(Cell /*cell*/) override {
-        const bool drops = gm().gameState == GameState::GameFinalizing && rollChance(wc().CoinSpawn) &&
+        const bool drops = gm().gameState() == GameState::GameFinalizing && rollChance(wc().CoinSpawn) &&
                            !wc().GameOverWithOutSpecial && wc().CanDropCoin;
         return drops ? this : nullptr;
     }
@@ -35,7 +35,7 @@ public:
 
     PieceDefinition* chanceToSpawnThis(Cell /*cell*/) override {
         const bool drops =
-            gm().gameState == GameState::GameActive && wc().CanDropSilverCoin && rollChance(wc().SilverCoinSpawn);
+            gm().gameState() == GameState::GameActive && wc().CanDropSilverCoin && rollChance(wc().SilverCoinSpawn);
         return drops ? this : nullptr;
     }
 

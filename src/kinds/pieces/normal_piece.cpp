@@ -36,7 +36,7 @@ void NormalPiece::onPieceDestroyed_sign(GamePiece& gp) {
 
 PieceDefinition* NormalPiece::chanceToSpawnThis(Cell /*cell*/) {
     // While the level ends, coins get their turn.
-    return weightedSpawn && gm().gameState != GameState::GameFinalizing ? this : nullptr;
+    return weightedSpawn && gm().gameState() != GameState::GameFinalizing ? this : nullptr;
 }
 
 int NormalPiece::skinToUseDuringSpawn(Cell cell) {

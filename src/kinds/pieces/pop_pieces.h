@@ -1,14 +1,15 @@
-// The pop piece, which the rules switch between its two kinds after every move.
+// The pop piece, which switches between its two kinds after every move.
 #pragma once
 
+#include "kinds/after_move_places.h"
 #include "kinds/pieces/piece_template.h"
 
 namespace crumb {
 
 class PopPiece : public WeightedPiece {
 public:
-    void onPieceCreated(GamePiece& gp) override { enlist(wc().PopList, gp.ref()); }
-    void onPieceGone(GamePiece& gp) override { std::erase(wc().PopList, gp.ref()); }
+    void onPieceCreated(GamePiece& gp) override;
+    void onPieceGone(GamePiece& gp) override;
 
     using PieceDefinition::onPieceDestroyed;
     /// It counts for its colour, but not for the star bar.
@@ -23,14 +24,22 @@ protected:
     explicit PopPiece(PieceKind pieceKind) : WeightedPiece(pieceKind) { ignorePopSpecial = true; }
 };
 
-/// Shut: it joins no line and survives a colour bomb.
-class PopPieceOff final : public PopPiece {
+/// Shut: it joins no line and survives a colour bomb. It keeps the pop pieces of both kinds and turns them.
+class PopPieceOff final : public PopPiece, public AfterMoveStep {
 public:
     PopPieceOff() : PopPiece(PieceKind::PopOff) {}
 
     PieceDefinition* chanceToSpawnThis(Cell /*cell*/) override {
         return weightedSpawn || wc().canSpawnPopOff() ? this : nullptr;
     }
+
+    AfterMoveStep* afterMoveStep() override { return this; }
+    int afterMovePlace() const override { return kPopPiecesTurn; }
+    /// After an odd move they open, after an even one they shut; an open one may make a line at once.
+    Routine afterMove() override;
+
+    /// Either kind. One can leave at any change to the board, so walk a copy.
+    PieceList pieces;
 };
 
 /// Open: it matches like a plain piece.

@@ -6,6 +6,7 @@
 #include "level_screen/boosters/property_control.h"
 #include "level_screen/game_ui_manager.h"
 #include "platform/input/input.h"
+#include "platform/motion/tween.h"
 #include "player_data/commondata.h"
 #include "player_data/guide_type_data.h"
 #include "player_data/guidedata.h"
@@ -20,13 +21,13 @@ bool IsDoubleRangeCloseEnough(Vec2 pos1, Vec2 pos2) {
 
 /// Apart from a tutorial, only the jar holds the move search off.
 bool piecesAreInTheJar() {
-    return gm().isCheckingPossibleMoves && !Guidedata::guide_state;
+    return gm().isCheckingPossibleMoves() && !Guidedata::guide_state;
 }
 
 bool takesBoosters() {
-    if (gm().gameState != GameState::GameActive || Commondata::pause || piecesAreInTheJar()) return false;
+    if (gm().gameState() != GameState::GameActive || Commondata::pause || piecesAreInTheJar()) return false;
     // `canSwap` opens a tick before the last move is wound up, and that tick would open it again under a booster.
-    return gm().canSwap && gm().isMoving == 0;
+    return gm().canSwap() && gm().isMoving() == 0;
 }
 
 /// A tutorial lets a booster through only on the first cell of its step's swap.
@@ -67,6 +68,8 @@ void PropertyBoom::touch_begin() {
     } else if (booster->tag == kRefreshTag) {
         p_control->ReFresh();
     } else {
+        pickedAt_ = input().pointer();
+        pickedButton_ = hitInfo->collider->node();
         pickUp(booster->tag);
     }
 }
@@ -114,7 +117,9 @@ void PropertyBoom::touch_move() {
 }
 
 void PropertyBoom::touch_end() {
+    constexpr float kTapPoints = 16;
     putDown();
+    if (glm::distance(input().pointer(), pickedAt_) <= kTapPoints) answerTap();
     for (int x = 0; x < gm().boardWidth; ++x) {
         for (int y = 0; y < gm().boardHeight; ++y) {
             const Board& cell = gm().iBoard({x, y});
@@ -123,6 +128,31 @@ void PropertyBoom::touch_end() {
             break;
         }
     }
+}
+
+void PropertyBoom::answerTap() {
+    constexpr float kLift = 14;
+    constexpr float kHintAbove = 86;
+    constexpr float kHintReach = 110;
+    if (!pickedButton_ || !dragHint) return;
+    Node& button = *pickedButton_;
+    button.cancelTweens();
+    // Where it stands at rest, though a tap may come while it still hops from the last.
+    const Vec3 rest = restingButtons_.try_emplace(&button, button.localPosition).first->second;
+    button.localPosition = rest + Vec3{0, kLift, 0};
+    moveLocalTo(button, rest, 0.45F).ease(Ease::OutBounce);
+
+    dragHint->setPosition(button.position());
+    dragHint->localPosition.x = std::clamp(dragHint->localPosition.x, -kHintReach, kHintReach);
+    dragHint->localPosition.y += kHintAbove;
+    dragHint->setActive(true);
+    hintShown_.stop();
+    hintShown_ = start(hideHintLater());
+}
+
+Routine PropertyBoom::hideHintLater() {
+    co_await seconds(2);
+    dragHint->setActive(false);
 }
 
 void PropertyBoom::Property_Boom(Cell cell) {

@@ -90,7 +90,7 @@ void PropertyControl::spend(int tag) {
 
 void PropertyControl::spendAndCloseInput(int tag) {
     spend(tag);
-    gm().canSwap = false;
+    gm().hold(InputHold::Booster);
 }
 
 void PropertyControl::ReFresh() {

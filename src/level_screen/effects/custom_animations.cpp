@@ -19,8 +19,34 @@ void showIfOnBoard(const Template& effect, Cell cell) {
     if (const Board* board = gm().findBoard(cell)) show(effect, board->position);
 }
 
+/// A cell that shows board under it: no filler round the drawing, and no gap in it.
+bool isBoardAt(Cell cell) {
+    const Board* board = gm().findBoard(cell);
+    return board && !board->panel.is(PanelKind::Empty) && !board->panel.is(PanelKind::EmptyNoFalling);
+}
+
+/// A bomb on the edge of the board blasts only the cells on its side of the edge: its blast leans that way, half a
+/// cell, so that it spills less over what stands round the board.
+Vec3 bombPlace(const Board& board) {
+    Vec3 place = board.position;
+    const Cell at = board.arrayRef;
+    for (const Cell step : {Cell{1, 0}, Cell{0, 1}}) {
+        const Cell ahead{at.x + step.x, at.y + step.y};
+        const Cell behind{at.x - step.x, at.y - step.y};
+        const bool inwards = isBoardAt(ahead) && !isBoardAt(behind);
+        const bool outwards = isBoardAt(behind) && !isBoardAt(ahead);
+        if (inwards || outwards) {
+            const Board& next = gm().iBoard(inwards ? ahead : behind);
+            place += (next.position - board.position) * 0.5F;
+            place.z = board.position.z;
+        }
+    }
+    return place;
+}
+
 Vec3 placeOf(animType type, const Board& board) {
     const float front = board.position.z - kBannerDepth;
+    if (type == animType::BOMB) return bombPlace(board);
     if (type == animType::COUNTDOWNBOOM) return {0, 0, front};
     // A banner takes the cell's numbers as world coordinates.
     const bool isBanner = type >= animType::COMBONICE && type <= animType::MAGICTIME;

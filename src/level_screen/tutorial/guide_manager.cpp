@@ -41,10 +41,10 @@ void GuideManager::onStart() {
 void GuideManager::onUpdate() {
     if (!shown_) return;
     // The step was not done, so the tutorial is not either.
-    if (gm().gameState != GameState::GameActive) return abandon();
+    if (gm().gameState() != GameState::GameActive) return abandon();
     if (std::exchange(Guidedata::guide_swap_undone, false)) offerNextButton();
     // The shuffle booster lets go of the lock when it is done.
-    gm().isCheckingPossibleMoves = true;
+    gm().hold(InputHold::Tutorial);
     // Pieces may still be falling into the step's cells.
     resetBoardSortLayer(shown_, kLiftedOrder);
     const auto& swap = shown_->swap;
@@ -61,7 +61,7 @@ Routine GuideManager::GuideUpdate() {
         co_await seconds(kTickSeconds);
         if (std::exchange(Guidedata::guide_change_nextstate, false)) {
             if (Guidedata::guide_and_level >= Guidedata::current_level) co_return initData();
-            gm().isCheckingPossibleMoves = true;
+            gm().hold(InputHold::Tutorial);
             ChangeGuideState(type);
         }
         if (std::exchange(Guidedata::guide_state_wait, false)) {
@@ -76,7 +76,7 @@ Routine GuideManager::guideWaitTime() {
     co_await seconds(kBetweenStepsSeconds);
     const bool another = GuideTypeData::step(Guidedata::current_level, ++Guidedata::current_guide_level) != nullptr;
     if (!another) co_return finish();
-    if (gm().gameState != GameState::GameActive) co_return abandon();
+    if (gm().gameState() != GameState::GameActive) co_return abandon();
     Guidedata::guide_state_waiting = false;
     Guidedata::guide_change_nextstate = true;
 }
@@ -90,7 +90,7 @@ void GuideManager::finish() {
 void GuideManager::abandon() {
     HideAllSprite();
     Guidedata::guide_state = false;
-    gm().isCheckingPossibleMoves = false;
+    gm().release(InputHold::Tutorial);
     loop_.stop();
 }
 

@@ -12,11 +12,11 @@ void CoinNumber::onEnable() {
 }
 
 void CoinNumber::onUpdate() {
-    if (isSixthFrame() && Commondata::coin_count != oldCoinNum) refresh();
+    if (isSixthFrame() && shownCoins() != oldCoinNum) refresh();
 }
 
 void CoinNumber::refresh() {
-    oldCoinNum = Commondata::coin_count;
+    oldCoinNum = shownCoins();
     label->text = setCoinNumberFont(oldCoinNum);
 }
 

@@ -83,7 +83,8 @@ void FacebookFriendList::UserSaveController_OnPostUserCompleteAction() {
 
 void FacebookFriendList::UserSaveController_OnGetUserCompleteAction(const StoredRecord& record) {
     stopListening();
-    if (!record.restore()) return endWithoutOutcome("Your cloud save could not be read.");
+    if (!record.restore(UserSaveController::Instance()->UserName))
+        return endWithoutOutcome("Your cloud save could not be read.");
     refreshAvatarAndStarTotal();
     loadinglbl->setActive(false);
     synclbl->setActive(true);

@@ -59,7 +59,7 @@ void PanelLucky::GiftCard() {
 }
 
 void PanelLucky::setCoinLabel() {
-    coinLbl->text = setCoinNumberFont(Commondata::coin_count);
+    coinLbl->text = setCoinNumberFont(shownCoins());
 }
 
 void LuckySpin::onStart() {
@@ -83,6 +83,11 @@ void LuckySpin::onUpdate() {
 }
 
 void LuckySpin::ResultLastTurtable(int num) {
+    int coins = 0;
+    for (const Prize& prize : kLuckyPrizes.at(num - 1)) {
+        if (prize.add == &GameDataManager::addConin_Count) coins += prize.amount;
+    }
+    if (coins > 0 && coinsWon) coinsWon(coins);
     panelLucky->setCoinLabel();
     ap->Lucky_get.play();
     LuckySprite->child("Sprite").get<Image>()->setSprite(Lucky.at(num - 1));

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -44,6 +45,8 @@ public:
     Ref<Node> spinCoin;   ///< Else this is, with the price in its child "num".
     Ref<PanelLucky> panelLucky;
     Ref<AudioPlayer> ap;
+    /// Shows the coins of a prize, which are paid already, on their way to the counter.
+    std::function<void(int coins)> coinsWon;
 
 protected:
     void onStart() override;

@@ -1,5 +1,7 @@
 #include "map_scene/shop/shop_manager.h"
 
+#include <utility>
+
 #include "level_screen/effects/lifetimes.h"
 #include "map_scene/shop/offers.h"
 #include "platform/draw/particles.h"
@@ -19,6 +21,7 @@ void dressTab(Image& button, Node& content, bool selected) {
 void LevelScneShopManager::onEnable() {
     // The coin counter and the missions open the shop just by showing it.
     showCoins();
+    boostersUnderCoins_ = false;
     closeMoCoinsPanel();
     selectTab(false);
     start(CheckForDeletedParticles());
@@ -57,8 +60,21 @@ void LevelScneShopManager::ShopHide() {
     if (onReturn) onReturn();
 }
 
+void LevelScneShopManager::closeMoCoinsPanel() {
+    if (!panel_coins1->activeSelf()) return;
+    panel_coins1->setActive(false);
+    if (!std::exchange(boostersUnderCoins_, false)) return;
+    // Back where the player was, as if the packs had never been opened.
+    selectTab(true);
+    jian_tou->cancelTweens();
+    jian_tou->localPosition = past_btn_position;
+}
+
 void LevelScneShopManager::ChangePanelAndButton(int tag) {
-    if (tag == tag_coins) panel_coins1->setActive(true);
+    if (tag == tag_coins && !panel_coins1->activeSelf()) {
+        boostersUnderCoins_ = node().active() && panel_booster->activeSelf();
+        panel_coins1->setActive(true);
+    }
     audioPlayer->button_click.play();
     const bool boosters = tag == tag_booster;
     selectTab(boosters);

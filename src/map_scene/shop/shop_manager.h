@@ -45,7 +45,8 @@ public:
     void ButtonPackge() { ChangePanelAndButton(tag_package); }
     void ButtonBooster() { ChangePanelAndButton(tag_booster); }
     void ButtonCoins() { ChangePanelAndButton(tag_coins); }
-    void closeMoCoinsPanel() { panel_coins1->setActive(false); }
+    /// Hides the coin packs, and gives back the tab that they were opened from.
+    void closeMoCoinsPanel();
     void ChangePanelAndButton(int tag);
 
     void buy(const Offer& offer);
@@ -64,6 +65,7 @@ private:
     Routine CheckForDeletedParticles();
 
     Vec3 past_btn_position{-79, 204, 0};
+    bool boostersUnderCoins_ = false;
     std::function<void()> onReturn_;
 };
 

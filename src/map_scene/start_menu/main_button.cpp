@@ -12,6 +12,7 @@
 #include "player_data/commondata.h"
 #include "player_data/game_data.h"
 #include "player_data/game_data_manager.h"
+#include "player_data/mission_countdown.h"
 #include "player_data/pet_game_data.h"
 #include "services/ads/mobile_ads_manager.h"
 #include "services/notifications/notification_controller.h"
@@ -36,6 +37,16 @@ void giveWelcomeGift() {
     Prefs::setInt("playerFirstGame", 1);
 }
 
+/// The missions' days count from it. One ahead of the clock, as a first launch with the clock set forward leaves,
+/// would hold every mission back until the clock caught up: it counts from now, as the lives' stamp does.
+void noteFirstRun() {
+    const std::int64_t now = WallClock::localTicks();
+    const std::int64_t firstRun = savedMoment(kFirstRunKey);
+    if (firstRun != 0 && firstRun <= now) return;
+    if (firstRun != 0) logWarning("The first run's time stamp {} is ahead of the clock; it counts as now", firstRun);
+    Prefs::setString(kFirstRunKey, std::to_string(now));
+}
+
 /// Once a run, and never in the very first.
 void offerPromotion() {
     if (Prefs::getInt("IsFirstLoadGame") == 0) {
@@ -52,8 +63,7 @@ void offerPromotion() {
 
 void MainButton::onCreate() {
     GameData::SaveArea = kWholeScreen;
-    if (Prefs::getString(kFirstRunKey, "0") == "0")
-        Prefs::setString(kFirstRunKey, std::to_string(WallClock::localTicks()));
+    noteFirstRun();
 }
 
 void MainButton::onStart() {

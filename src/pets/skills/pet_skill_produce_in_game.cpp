@@ -73,8 +73,7 @@ void PetSkillProduceInGame::ResetEffect1(PetGift skill_num) {
         booster->add(1);
         gum->changePropertystatus(booster->tag);
     } else if (const int moves = movesOf(skill_num)) {
-        gm->moves -= moves;
-        gum->updateMovedLable(std::max(0, WC->allowedMoves - gm->moves));
+        WC->giveMovesBack(moves);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/audio/mixer.h"
 #include "platform/core/answers.h"
+#include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/input/input.h"
 #include "platform/scene/world.h"
@@ -17,14 +18,24 @@ struct FrameState {
     bool running = false;
 };
 
+void saveBeforeQuitting() {
+    const bool wasBehind = !Prefs::writeError().empty();
+    if (!Prefs::commit()) {
+        logError("The game quits with progress that it could not save, after one more try: {}", Prefs::writeError());
+    } else if (wasBehind && Prefs::writeError().empty()) {
+        logInfo("What could not be saved before was saved as the game quit");
+    }
+}
+
 }  // namespace
 
-App::App(const std::filesystem::path& dataFolder, std::uint64_t seed) {
+App::App(const std::filesystem::path& dataFolder, std::uint64_t seed, const std::function<void()>& checkShippedFiles) {
     resetProcessState();
     seedRandom(seed);
     DataFolder::open(dataFolder);
     Settings& inForce = settings();
     if (const auto own = dataFolder / DataFolder::kSettingsFile; exists(own)) inForce.overlay(own);
+    if (checkShippedFiles) checkShippedFiles();
     damagedSave_ = Prefs::open(dataFolder / DataFolder::kSaveFile);
 }
 
@@ -33,7 +44,7 @@ App::~App() {
     if (!processWide<FrameState>().running) {
         world().sendApplicationQuit();
         world().clear();
-        Prefs::commit();
+        saveBeforeQuitting();
     }
     resetProcessState();
 }

@@ -3,7 +3,10 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
+
+#include "platform/storage/prefs.h"
 
 namespace crumb {
 
@@ -12,16 +15,17 @@ class App {
 public:
     static constexpr int kHeadlessFrameRate = 45;
 
-    /// Claims the data folder and loads its settings and its save. Throws std::runtime_error with one line for the
-    /// player.
-    App(const std::filesystem::path& dataFolder, std::uint64_t seed);
+    /// Claims the data folder, loads its settings, runs `checkShippedFiles` and loads the save, in that order, so that
+    /// a broken build never touches a save. Throws std::runtime_error with one line for the player.
+    App(const std::filesystem::path& dataFolder, std::uint64_t seed,
+        const std::function<void()>& checkShippedFiles = {});
     /// Tells the components, and saves once more.
     ~App();
     App(const App&) = delete;
     App& operator=(const App&) = delete;
 
-    /// Where a save that could not be read was moved to.
-    const std::optional<std::filesystem::path>& damagedSave() const { return damagedSave_; }
+    /// Where a save that could not be read, or whose table was not the game's, was moved to.
+    const std::optional<Prefs::SetAside>& damagedSave() const { return damagedSave_; }
 
     /// Everything but the drawing.
     static void frame(float realSeconds);
@@ -34,7 +38,7 @@ public:
     static void setPaused(bool paused);
 
 private:
-    std::optional<std::filesystem::path> damagedSave_;
+    std::optional<Prefs::SetAside> damagedSave_;
 };
 
 }  // namespace crumb

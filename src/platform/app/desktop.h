@@ -2,11 +2,16 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace crumb {
 
 class Window;
+
+/// Tells the player why the game could not start, in a message box where there is a display, and returns once the
+/// box is closed. Without a display it does nothing.
+void showRefusal(const char* title, const std::string& reason);
 
 class Desktop {
 public:

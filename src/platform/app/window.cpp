@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 
 #include "platform/app/app.h"
+#include "platform/app/desktop.h"
 #include "platform/core/log.h"
 #include "platform/input/input.h"
 #include "platform/system/host.h"
@@ -114,6 +116,14 @@ void openVideo() {
 }
 
 }  // namespace
+
+void showRefusal(const char* title, const std::string& reason) {
+    // Only the X11 box is built into SDL, and asking for it without a display would only fail.
+    if (!isSet("DISPLAY")) return;
+    std::string text = reason;
+    if (!text.empty()) text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, (text + ".").c_str(), nullptr);
+}
 
 Window::Window(const char* title, std::string_view iconSprite) {
     openVideo();

@@ -13,7 +13,13 @@ namespace {
 struct NameHash : std::hash<std::string_view> {
     using is_transparent = void;
 };
-using Atlas = std::unordered_map<std::string, Artwork, NameHash, std::equal_to<>>;
+using Sprites = std::unordered_map<std::string, Artwork, NameHash, std::equal_to<>>;
+
+struct Atlas {
+    Sprites sprites;
+    /// Empty when the index was read whole.
+    std::string fault;
+};
 
 std::istream& operator>>(std::istream& in, Artwork& artwork) {
     SDL_Rect& area = artwork.area;
@@ -29,13 +35,20 @@ std::istream& operator>>(std::istream& in, Artwork& artwork) {
     return in;
 }
 
+std::filesystem::path indexFile() {
+    return assetFolder() / "art/index.txt";
+}
+
 Atlas readAtlas() {
     Atlas atlas;
-    std::ifstream index{assetFolder() / "art/index.txt"};
+    std::ifstream index{indexFile()};
+    if (!index) return {.fault = "is missing"};
     for (Artwork artwork; index >> artwork; artwork = {}) {
         std::string name = artwork.name;
-        atlas.emplace(std::move(name), std::move(artwork));
+        atlas.sprites.emplace(std::move(name), std::move(artwork));
     }
+    if (!index.eof()) atlas.fault = fmt::format("is damaged after its {} sprites", atlas.sprites.size());
+    if (atlas.sprites.empty()) atlas.fault = "lists no sprite";
     return atlas;
 }
 
@@ -47,14 +60,18 @@ const Atlas& atlas() {
 }  // namespace
 
 const Sprite* findSprite(std::string_view name) {
-    const auto found = atlas().find(name);
-    if (found != atlas().end()) return &found->second;
+    const auto found = atlas().sprites.find(name);
+    if (found != atlas().sprites.end()) return &found->second;
     reportMissingAsset("sprite", name);
     return nullptr;
 }
 
 bool hasSprite(std::string_view name) {
-    return atlas().contains(name);
+    return atlas().sprites.contains(name);
+}
+
+void checkArtIndex() {
+    if (!atlas().fault.empty()) throw std::runtime_error(indexFile().string() + ": " + atlas().fault);
 }
 
 }  // namespace crumb

@@ -17,5 +17,8 @@ struct Sprite {
 /// Valid for the life of the process. A name that does not exist is reported and gives null.
 const Sprite* findSprite(std::string_view name);
 bool hasSprite(std::string_view name);
+/// Throws std::runtime_error, naming the file, when the index of the baked art is missing or damaged: without it
+/// nothing could be drawn.
+void checkArtIndex();
 
 }  // namespace crumb

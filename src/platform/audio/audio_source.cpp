@@ -8,8 +8,8 @@ AudioSource::~AudioSource() {
     stop();
 }
 
-void AudioSource::playOneShot(std::string_view clip) const {
-    mixer().playEffect(clip, volume_);
+void AudioSource::playOneShot(std::string_view clip, float loudness) const {
+    mixer().playEffect(clip, volume_ * loudness);
 }
 
 void AudioSource::setClip(std::string_view clip) {

@@ -16,8 +16,8 @@ class AudioSource : public Component {
 public:
     ~AudioSource() override;
 
-    /// Rings out even if the scene changes meanwhile.
-    void playOneShot(std::string_view clip) const;
+    /// Rings out even if the scene changes meanwhile. `loudness` scales the source's volume for this one.
+    void playOneShot(std::string_view clip, float loudness = 1) const;
 
     const std::string& clip() const { return clip_; }
     /// Another clip than the present one stops the source.

@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <map>
+#include <mutex>
 #include <set>
 
 #include "platform/assets/asset_folder.h"
 #include "platform/audio/audio_source.h"
+#include "platform/audio/mix.h"
 #include "platform/core/log.h"
 #include "platform/core/process_state.h"
 
@@ -16,10 +18,8 @@ namespace crumb {
 namespace {
 namespace fs = std::filesystem;
 
-constexpr int kSampleRate = 44100;
 /// 46 ms. Half of it would wake the sound thread so often that a paused game took more than 1% of a core.
 constexpr int kBufferFrames = 2048;
-constexpr int kEffectsAtOnce = 24;
 constexpr std::ptrdiff_t kNotesKept = 1000;
 
 std::set<std::string, std::less<>> listClips() {
@@ -42,25 +42,31 @@ fs::path fileOf(std::string_view clip) {
     return assetFolder() / "sound" / (std::string{clip} + ".ogg");
 }
 
-int level(float volume) {
-    return static_cast<int>(std::clamp(volume, 0.F, 1.F) * MIX_MAX_VOLUME);
-}
-
 }  // namespace
 
 struct Mixer::Device {
     using Effect = std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)>;
 
-    /// Decoded on first use, and kept.
+    /// Decoded on first use, and kept, for a voice may still be reading one.
     std::map<std::string, Effect, std::less<>> effects;
-    std::unique_ptr<Mix_Music, void (*)(Mix_Music*)> stream{nullptr, Mix_FreeMusic};
+    /// The device's thread renders it; everything else touches it under the lock.
+    std::mutex lock;
+    Mix mix;
 
-    Mix_Chunk* effect(std::string_view clip) {
+    EffectSamples effect(std::string_view clip) {
         auto found = effects.find(clip);
         if (found == effects.end()) {
             found = effects.emplace(clip, Effect{Mix_LoadWAV(fileOf(clip).c_str()), Mix_FreeChunk}).first;
         }
-        return found->second.get();
+        const Mix_Chunk* chunk = found->second.get();
+        if (chunk == nullptr) return {};
+        return {reinterpret_cast<const std::int16_t*>(chunk->abuf), chunk->alen / sizeof(std::int16_t)};
+    }
+
+    static void render(void* device, Uint8* stream, int bytes) {
+        auto& self = *static_cast<Device*>(device);
+        const std::lock_guard locked{self.lock};
+        self.mix.render(std::span{reinterpret_cast<std::int16_t*>(stream), bytes / sizeof(std::int16_t)});
     }
 };
 
@@ -68,28 +74,39 @@ Mixer::Mixer() = default;
 
 Mixer::~Mixer() {
     if (!device_) return;
+    Mix_HookMusic(nullptr, nullptr);
     device_.reset();
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void Mixer::open() {
-    if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferFrames) != 0) {
+    // Exactly this format, which SDL converts to the device's own if need be: the tunes are decoded at this rate, and
+    // the effects are read as 16-bit stereo.
+    if (Mix_OpenAudioDevice(kMixRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) != 0) {
         logWarning("There is no sound device, so the game is silent: {}", Mix_GetError());
         return;
     }
-    Mix_AllocateChannels(kEffectsAtOnce);
+    // The mix is all ours: the library's own voices stay unused.
+    Mix_AllocateChannels(0);
     device_ = std::make_unique<Device>();
+    Mix_HookMusic(&Device::render, device_.get());
     if (isStreamWanted()) startStream(*streamOwner_);
 }
 
 void Mixer::playEffect(std::string_view clip, float volume) {
     if (!isPlayable(clip) || suspended_) return;
     if (!device_) return note(clip);
-    const int channel = Mix_GroupAvailable(-1);
-    if (channel < 0) return;
-    Mix_Volume(channel, level(volume * volume_));
-    Mix_PlayChannel(channel, device_->effect(clip), 0);
+    const EffectSamples samples = device_->effect(clip);
+    const std::lock_guard locked{device_->lock};
+    device_->mix.play(samples, std::clamp(volume * volume_, 0.F, 1.F));
+}
+
+MixerCounts Mixer::counts() const {
+    if (!device_) return {};
+    const std::lock_guard locked{device_->lock};
+    const Mix::Counts counts = device_->mix.counts();
+    return {.dropped = counts.dropped, .cutShort = counts.cutShort};
 }
 
 void Mixer::startStream(const AudioSource& source) {
@@ -97,16 +114,21 @@ void Mixer::startStream(const AudioSource& source) {
     stopStream();
     streamOwner_ = &source;
     if (!device_) return note(source.clip());
-    device_->stream.reset(Mix_LoadMUS(fileOf(source.clip()).c_str()));
-    refreshStreamVolume();
-    Mix_PlayMusic(device_->stream.get(), source.loop ? -1 : 1);
-    refreshPauses();
+    // Opened here, decoded on the device's thread.
+    auto tune = TuneStream::open(fileOf(source.clip()), source.loop);
+    if (!tune) logError("The tune {} cannot be played", source.clip());
+    const std::lock_guard locked{device_->lock};
+    device_->mix.setTune(std::move(tune));
+    device_->mix.setTuneGain(streamGain());
+    device_->mix.setTunePaused(streamPaused_ || suspended_);
 }
 
 void Mixer::stopStream() {
     streamOwner_ = nullptr;
     streamPaused_ = false;
-    if (device_) device_->stream.reset();
+    if (!device_) return;
+    const std::lock_guard locked{device_->lock};
+    device_->mix.setTune(nullptr);
 }
 
 void Mixer::pauseStream(bool paused) {
@@ -115,16 +137,28 @@ void Mixer::pauseStream(bool paused) {
 }
 
 bool Mixer::isStreamPlaying() const {
-    return isStreamWanted() && (!device_ || Mix_PlayingMusic() != 0);
+    if (!isStreamWanted()) return false;
+    if (!device_) return true;
+    const std::lock_guard locked{device_->lock};
+    return !device_->mix.tuneEnded();
 }
 
 void Mixer::refreshStreamVolume() const {
-    if (device_ && streamOwner_ != nullptr) Mix_VolumeMusic(level(streamOwner_->volume() * volume_));
+    if (!device_ || streamOwner_ == nullptr) return;
+    const std::lock_guard locked{device_->lock};
+    device_->mix.setTuneGain(streamGain());
+}
+
+float Mixer::streamGain() const {
+    return std::clamp(streamOwner_->volume() * volume_, 0.F, 1.F);
 }
 
 void Mixer::suspend(bool suspended) {
     suspended_ = suspended;
-    if (device_ && suspended) Mix_HaltChannel(-1);
+    if (device_ && suspended) {
+        const std::lock_guard locked{device_->lock};
+        device_->mix.silenceEffects();
+    }
     refreshPauses();
 }
 
@@ -140,11 +174,8 @@ void Mixer::note(std::string_view clip) {
 
 void Mixer::refreshPauses() const {
     if (!device_) return;
-    if (streamPaused_ || suspended_) {
-        Mix_PauseMusic();
-    } else {
-        Mix_ResumeMusic();
-    }
+    const std::lock_guard locked{device_->lock};
+    device_->mix.setTunePaused(streamPaused_ || suspended_);
 }
 
 Mixer& mixer() {

@@ -1,4 +1,5 @@
-// The sound device: many effects at once and one stream of music. While it is closed, what would play is noted.
+// The sound device: many effects at once and one stream of music, mixed by `Mix`. While it is closed, what would play
+// is noted.
 #pragma once
 
 #include <memory>
@@ -9,6 +10,12 @@
 namespace crumb {
 
 class AudioSource;
+
+/// Since the device opened.
+struct MixerCounts {
+    int dropped = 0;   ///< Effects that found no voice.
+    int cutShort = 0;  ///< Effects that gave their voice to another before they ended.
+};
 
 class Mixer {
 public:
@@ -38,6 +45,7 @@ public:
     void setVolume(float volume);
 
     std::vector<std::string>& noted() { return noted_; }
+    MixerCounts counts() const;
 
 private:
     struct Device;
@@ -45,6 +53,7 @@ private:
     bool isStreamWanted() const { return streamOwner_ != nullptr && !streamPaused_; }
     void note(std::string_view clip);
     void refreshPauses() const;
+    float streamGain() const;
 
     std::unique_ptr<Device> device_;
     const AudioSource* streamOwner_ = nullptr;

@@ -90,6 +90,13 @@ void DataItem::ResetAll() {
     for (SavedField* field : fields_) field->reset();
 }
 
+std::optional<std::string> DataItem::checkDefaults() {
+    for (SavedField* field : fields_) {
+        if (auto fault = field->checkDefault()) return fault;
+    }
+    return std::nullopt;
+}
+
 SavedField::SavedField(DataItem& item, std::string_view name)
     : item_(item), name_(name), key_(item.key() + '_' + name_) {
     item.fields_.push_back(this);
@@ -104,6 +111,14 @@ void SavedField::loadDefault() {
     clear();
     const json* value = DataStore::defaultValue(item_.key(), name_);
     if (value && !take(*value)) logError("The default value of \"{}\" is not valid", key_);
+}
+
+std::optional<std::string> SavedField::checkDefault() {
+    clear();
+    const json* value = DataStore::defaultValue(item_.key(), name_);
+    if (!value) return fmt::format("\"{}\" has no field \"{}\"", item_.key(), name_);
+    if (!take(*value)) return fmt::format("the field \"{}\" of \"{}\" is not valid", name_, item_.key());
+    return std::nullopt;
 }
 
 void SavedField::loadSaved() {

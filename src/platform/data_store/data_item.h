@@ -8,6 +8,7 @@
 #pragma once
 
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,9 @@ public:
     void LoadFromSavedData();
     /// Deletes the saved values and goes back to the defaults.
     void ResetAll();
+    /// What is wrong with the item in the default data set: a field that it lacks, or one of the wrong type or range.
+    /// Takes the defaults as it goes.
+    std::optional<std::string> checkDefaults();
 
 private:
     friend class SavedField;
@@ -58,6 +62,7 @@ private:
 
     void loadDefault();
     void loadSaved();
+    std::optional<std::string> checkDefault();
 
     virtual void clear() = 0;
     /// False, with nothing changed, for a value of the wrong type or one that fails the field's check.

@@ -23,6 +23,24 @@ bool DataStore::init(std::string_view dataSet) {
     return items.is_object();
 }
 
+void DataStore::load(std::string_view dataSet) {
+    const std::string file = fileOf(dataSet);
+    const auto text = readTextAsset(fmt::format("{}.json", dataSet));
+    if (!text) throw std::runtime_error(file + ": is missing");
+    nlohmann::json items;
+    try {
+        items = nlohmann::json::parse(*text);
+    } catch (const nlohmann::json::parse_error& error) {
+        throw std::runtime_error(fmt::format("{}: is not valid JSON at byte {}", file, error.byte));
+    }
+    if (!items.is_object() || items.empty()) throw std::runtime_error(file + ": must hold one JSON object of items");
+    processWide<DefaultData>().items = std::move(items);
+}
+
+std::filesystem::path DataStore::fileOf(std::string_view dataSet) {
+    return assetFolder() / fmt::format("{}.json", dataSet);
+}
+
 const nlohmann::json* DataStore::defaultValue(const std::string& item, const std::string& field) {
     const nlohmann::json& items = processWide<DefaultData>().items;
     return items.contains(item) && items[item].contains(field) ? &items[item][field] : nullptr;

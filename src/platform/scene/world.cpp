@@ -1,6 +1,7 @@
 #include "platform/scene/world.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/motion/scheduler.h"
 
@@ -36,7 +37,15 @@ void World::update() {
     startComponents();
     updateComponents();
     scheduler().run();
+    // A call may ask for another.
+    while (!atUpdateEnd_.empty()) {
+        for (const auto& call : std::exchange(atUpdateEnd_, {})) call();
+    }
     freeDestroyed();
+}
+
+void World::atUpdateEnd(std::function<void()> call) {
+    atUpdateEnd_.push_back(std::move(call));
 }
 
 void World::startComponents() {
@@ -94,6 +103,7 @@ void World::renew(Node*& top) {
 
 void World::clear() {
     buildDepth_ = 0;
+    atUpdateEnd_.clear();
     renew(scene_);
     renew(lasting_);
     sceneName_.clear();

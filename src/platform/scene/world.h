@@ -63,6 +63,9 @@ public:
     void beginFrame(float realSeconds);
     /// Starts, updates, due routines and tweens, and the freeing of what was destroyed.
     void update();
+    /// Runs `call` once at the end of this frame's update, after its routines and tweens and before its changes are
+    /// saved: for what must be saved as the frame leaves it, however often the frame changes it.
+    void atUpdateEnd(std::function<void()> call);
     /// True when the scene did change. The new one is created and started, so it is fit to be drawn.
     bool changeScene();
 
@@ -101,6 +104,7 @@ private:
     std::vector<Ref<Component>> unstarted_;
     std::vector<Ref<Component>> updating_;
     std::vector<Node*> destroyed_;
+    std::vector<std::function<void()>> atUpdateEnd_;
 };
 
 inline World& world() {

@@ -12,7 +12,7 @@ struct Store {
     Prefs::Values values;
     PrefsFile::Keys changed;
     std::optional<PrefsFile> file;
-    bool failing = false;
+    std::string writeError;
 };
 
 Store& store() {
@@ -34,7 +34,17 @@ void set(std::string_view key, Given value) {
 void load(const fs::path& file) {
     PrefsFile opened{file};
     Prefs::Values values = opened.read();
-    store() = {std::move(values), {}, std::move(opened)};
+    std::string writeError = opened.canWrite() ? "" : "the save file cannot be written";
+    if (!writeError.empty()) logError("{} cannot be written; nothing will be saved until it can", file.string());
+    store() = {std::move(values), {}, std::move(opened), std::move(writeError)};
+}
+
+void carry(Prefs::Values values) {
+    for (auto& [key, value] : values) {
+        store().changed.insert(key);
+        store().values.insert_or_assign(key, std::move(value));
+    }
+    Prefs::commit();
 }
 
 fs::path moveAside(const fs::path& file) {
@@ -45,6 +55,31 @@ fs::path moveAside(const fs::path& file) {
     for (const char* part : {"-wal", "-shm", ""}) {
         if (fs::exists(file.string() + part)) fs::rename(file.string() + part, aside + part);
     }
+    return aside;
+}
+
+void removeWithJournals(const std::string& file) {
+    std::error_code ignored;
+    for (const char* part : {"", "-wal", "-shm"}) fs::remove(file + part, ignored);
+}
+
+/// Makes the new save whole beside the old one before either is moved, so that at no moment do the carried values
+/// live in memory alone. Null, with nothing moved, when the new one cannot be written.
+std::optional<fs::path> replaceCarrying(const fs::path& file, const Prefs::Values& values) {
+    const std::string draft = file.string() + ".carried";
+    removeWithJournals(draft);
+    try {
+        PrefsFile fresh{draft};
+        PrefsFile::Keys keys;
+        for (const auto& [key, value] : values) keys.insert(key);
+        fresh.write(keys, values);
+    } catch (const std::runtime_error&) {
+        removeWithJournals(draft);
+        return std::nullopt;
+    }
+    // Closed by now, which folded its journal into it.
+    const fs::path aside = moveAside(file);
+    fs::rename(draft, file);
     return aside;
 }
 
@@ -93,15 +128,25 @@ void Prefs::deleteAll() {
     store().values.clear();
 }
 
-std::optional<fs::path> Prefs::open(const fs::path& file) {
+std::optional<Prefs::SetAside> Prefs::open(const fs::path& file) {
     try {
         load(file);
         return std::nullopt;
+    } catch (const PrefsFile::Foreign& foreign) {
+        std::optional<fs::path> aside = replaceCarrying(file, foreign.values);
+        const bool carried = aside.has_value();
+        if (!carried) aside = moveAside(file);
+        logWarning("{}: {}, so it was moved to {}; {} values were kept from it", file.string(), foreign.what(),
+                   aside->string(), foreign.values.size());
+        load(file);
+        // Then they wait in memory, and the player is told that nothing is being saved.
+        if (!carried) carry(foreign.values);
+        return SetAside{*aside, !foreign.values.empty()};
     } catch (const PrefsFile::Damaged& damage) {
         const fs::path aside = moveAside(file);
         logWarning("{} is damaged ({}) and was moved to {}", file.string(), damage.what(), aside.string());
         load(file);
-        return aside;
+        return SetAside{aside};
     } catch (const std::runtime_error& error) {
         throw std::runtime_error(file.string() + ": " + error.what());
     }
@@ -113,12 +158,17 @@ bool Prefs::commit() {
     try {
         if (prefs.file) prefs.file->write(prefs.changed, prefs.values);
         prefs.changed.clear();
-        prefs.failing = false;
+        if (!prefs.writeError.empty()) logInfo("The game can save again, and has saved what waited");
+        prefs.writeError.clear();
     } catch (const std::runtime_error& error) {
-        if (!prefs.failing) logError("The game could not be saved and will keep trying: {}", error.what());
-        prefs.failing = true;
+        if (prefs.writeError.empty()) logError("The game could not be saved and will keep trying: {}", error.what());
+        prefs.writeError = error.what();
     }
-    return !prefs.failing;
+    return prefs.writeError.empty();
+}
+
+const std::string& Prefs::writeError() {
+    return store().writeError;
 }
 
 }  // namespace crumb

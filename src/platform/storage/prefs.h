@@ -33,12 +33,22 @@ public:
     static void deleteKey(std::string_view key);
     static void deleteAll();
 
-    /// Loads the save file, making it if need be. A damaged file is moved aside and its new path returned.
-    /// Throws std::runtime_error when the file can be neither read nor replaced.
-    static std::optional<std::filesystem::path> open(const std::filesystem::path& file);
+    /// Where a damaged save went, and whether values read from it were carried into the new one.
+    struct SetAside {
+        std::filesystem::path file;
+        bool valuesKept = false;
+    };
 
-    /// Saves what has changed; the frame loop calls this. After a failure the changes wait for the next call.
+    /// Loads the save file, making it if need be. A damaged file, or one whose table is not ours, is moved aside;
+    /// what can be read of the latter is kept. Throws std::runtime_error when the file can be neither read nor
+    /// replaced, or is a symbolic link.
+    static std::optional<SetAside> open(const std::filesystem::path& file);
+
+    /// Saves what has changed; the frame loop calls this. After a failure the changes wait for the next call, and
+    /// false says that something is still unsaved.
     static bool commit();
+    /// Why changes wait that could not be written; empty while everything is saved.
+    static const std::string& writeError();
 };
 
 }  // namespace crumb

@@ -1,9 +1,12 @@
 #include "platform/system/data_folder.h"
 
+#include <fcntl.h>
 #include <sys/file.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -29,6 +32,15 @@ std::optional<fs::path> fileNamed(std::string_view name) {
     return DataFolder::path() / name;
 }
 
+/// Null, with errno set, when it cannot be opened for writing as a plain file.
+std::FILE* openLock(const fs::path& file) {
+    const int descriptor = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (descriptor < 0) return nullptr;
+    std::FILE* lock = fdopen(descriptor, "a");
+    if (lock == nullptr) ::close(descriptor);
+    return lock;
+}
+
 }  // namespace
 
 fs::path DataFolder::defaultPath() {
@@ -46,8 +58,18 @@ void DataFolder::open(const fs::path& folder) {
     claim = {};
     std::error_code error;
     fs::create_directories(folder, error);
-    claim.lock.reset(std::fopen((folder / ".lock").c_str(), "ae"));
-    if (!claim.lock) throw std::runtime_error("cannot write to the data folder " + folder.string());
+    claim.lock.reset(openLock(folder / ".lock"));
+    if (!claim.lock && (errno == ENOSPC || errno == EDQUOT)) {
+        throw std::runtime_error("the disk that holds the data folder " + folder.string() + " is full");
+    }
+    if (!claim.lock && errno == ELOOP) {
+        throw std::runtime_error((folder / ".lock").string() +
+                                 " is a symbolic link, which the game does not follow; remove it");
+    }
+    // A lock that is left from before opens in a folder where nothing new could be made, the save's journals included.
+    if (!claim.lock || access(folder.c_str(), W_OK) != 0) {
+        throw std::runtime_error("cannot write to the data folder " + folder.string());
+    }
     if (flock(fileno(claim.lock.get()), LOCK_EX | LOCK_NB) != 0) {
         throw std::runtime_error("another copy of the game is already using " + folder.string());
     }

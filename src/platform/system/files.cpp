@@ -1,5 +1,6 @@
 #include "platform/system/files.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -22,8 +23,17 @@ std::optional<std::string> readFile(const fs::path& file) {
 
 bool writeFile(const fs::path& file, std::string_view bytes) {
     const fs::path draft = file.parent_path() / ("." + file.filename().string() + ".part");
-    std::FILE* out = std::fopen(draft.c_str(), "wb");
-    if (out == nullptr) return false;
+    // Made anew, so that no link left in its place can send the bytes elsewhere; the rename replaces a link at
+    // `file` itself and leaves its target alone.
+    unlink(draft.c_str());
+    const int descriptor = ::open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (descriptor < 0) return false;
+    std::FILE* out = fdopen(descriptor, "wb");
+    if (out == nullptr) {
+        close(descriptor);
+        unlink(draft.c_str());
+        return false;
+    }
     const bool written = (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, out) == 1) &&
                          std::fflush(out) == 0 && fsync(fileno(out)) == 0;
     const bool closed = std::fclose(out) == 0;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string_view>
 
 namespace crumb {
 
@@ -10,5 +11,8 @@ void logToFile(const std::filesystem::path& file);
 
 /// Leaves standard output to a tool's results.
 void logToStandardError();
+
+/// Adds an error to the file and nowhere else, when it can be opened.
+void logToFileAlone(const std::filesystem::path& file, std::string_view line);
 
 }  // namespace crumb

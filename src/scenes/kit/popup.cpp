@@ -1,6 +1,8 @@
 #include "scenes/kit/popup.h"
 
+#include "platform/core/game_time.h"
 #include "platform/motion/tween.h"
+#include "platform/scene/world.h"
 #include "scenes/kit/buttons.h"
 #include "scenes/kit/pictures.h"
 
@@ -27,10 +29,34 @@ Node& shield(Node& parent, std::string name) {
     return node;
 }
 
+namespace {
+
+/// The shade of the last dimmer that went away, and when.
+struct LastDimmer {
+    long frame = -2;
+    float alpha = 0;
+    Ref<Node> scene;  ///< Absent once that scene has gone: a new scene starts undimmed.
+};
+
+}  // namespace
+
 void FadeIn::onEnable() {
     constexpr float kFadeSeconds = 0.2F;
-    node().alpha = 0;
-    fadeTo(node(), 1, kFadeSeconds).ease(Ease::OutQuad).realTime();
+    const LastDimmer& last = processWide<LastDimmer>();
+    const long sinceLast = gameTime().frameCount - last.frame;
+    const bool follows = sinceLast >= 0 && sinceLast <= 1 && last.scene && last.scene.get() == &world().scene();
+    node().alpha = follows ? last.alpha : 0;
+    if (node().alpha < 1) fadeTo(node(), 1, kFadeSeconds * (1 - node().alpha)).ease(Ease::OutQuad).realTime();
+}
+
+void FadeIn::onDisable() {
+    processWide<LastDimmer>() = {gameTime().frameCount, node().alpha, world().scene()};
+}
+
+void Covers::showBelow(bool shown) {
+    if (!below_ || (!shown && !below_->active()) || (shown && !hidden_)) return;
+    hidden_ = !shown;
+    for (const char* part : {"shield", "dialog"}) below_->child(part).alpha = shown ? 1 : 0;
 }
 
 void PopIn::onEnable() {

@@ -31,10 +31,30 @@ Popup popup(Node& parent, std::string name, std::string title, Vec2 size, int or
 /// Dims the screen and swallows its touches. `parent` stands on the middle of the screen.
 Node& shield(Node& parent, std::string name = "shield");
 
-/// Makes its node fade in whenever it is shown, paused or not: a shield that dims the game's end, say.
+/// Makes its node fade in whenever it is shown, paused or not: a shield that dims the game's end, say. One
+/// shown in the frame that another was hidden in, or the next, goes on from that one's shade: an offer that gives
+/// way to a verdict keeps the screen dimmed throughout.
 class FadeIn final : public Component {
 protected:
     void onEnable() override;
+    void onDisable() override;
+};
+
+/// On a popup that opens over another: while it shows, the one beneath it is hidden, its shade too, so that no edge
+/// of it peeks out and the screen is dimmed once. One that is not open when this shows is left alone.
+class Covers final : public Component {
+public:
+    explicit Covers(Node& below) : below_(below) {}
+
+protected:
+    void onEnable() override { showBelow(false); }
+    void onDisable() override { showBelow(true); }
+
+private:
+    void showBelow(bool shown);
+
+    Ref<Node> below_;
+    bool hidden_ = false;
 };
 
 /// Makes its node spring up to its size whenever it is shown, paused or not.

@@ -73,11 +73,12 @@ Template explosion(std::string name, float size) {
                           .seconds = 0.36F,
                           .fromSize = Vec2{size * 0.3F},
                           .toSize = Vec2{size},
-                          .growth = Ease::OutBack,
+                          .growth = Ease::OutQuad,
                           .grownAt = 0.5F,
                           .fadeFrom = 0.5F};
-    return effect(std::move(name), {ring(rgb(0xff9a3c), size * 1.3F, 0.45F), blast},
-                  {smoke(8, size * 0.3F, size * 0.5F), burst("star", {kGold, kPink}, 10, 1.9F, size * 0.7F)});
+    // The ring and the bits stay near the blast, which is as wide as what it destroys, and so near the board.
+    return effect(std::move(name), {ring(rgb(0xff9a3c), size * 1.05F, 0.45F), blast},
+                  {smoke(8, size * 0.3F, size * 0.35F), burst("star", {kGold, kPink}, 10, 1.9F, size * 0.45F)});
 }
 
 /// Rainbows spread from the heart cake, and then it draws its colour in.
@@ -200,7 +201,8 @@ void setSpecialEffects(EffectTemplates& templates) {
     templates.verticalAnim = sweep("verticalAnim", 90);
     templates.TRBLAnim = sweep("TRBLAnim", 30);
     templates.TLBRAnim = sweep("TLBRAnim", -30);
-    templates.bombAnim = explosion("bombAnim", 13);
+    // As wide as the three cells that it destroys.
+    templates.bombAnim = explosion("bombAnim", 3 * kCellUnits);
     templates.rainbowAnim = rainbowCall();
     templates.rainbowAfterglow = rainbowAfterglow();
     templates.starAnim = effect("starAnim", {glow(kGold, 8)}, {burst("star", rainbow(), 10, 1.8F, 5)});

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "board_engine/wall_kinds.h"
 #include "kinds/catalogue.h"
 #include "level_rules/board_layout.h"
 #include "level_rules/level_file_manager.h"
@@ -56,8 +55,6 @@ GameManager& addController(Node& levelObject, int number) {
     gm.panelManager = levelObject.addChild("panelManager");
     gm.subPanelManager = levelObject.addChild("subPanelManager");
     addKinds(gm);
-    gm.addKind<BlankSubPanel>();
-    gm.addKind<WallSubPanel>();
     return gm;
 }
 

@@ -1,8 +1,12 @@
+#include "map_scene/display/coin_number.h"
 #include "map_scene/panels/daily_streak.h"
 #include "map_scene/panels/panel_daily_reward.h"
 #include "platform/draw/particles.h"
 #include "platform/motion/animator.h"
+#include "platform/scene/world.h"
 #include "player_data/coin_text.h"
+#include "player_data/commondata.h"
+#include "scenes/kit/coin_flight.h"
 #include "scenes/map/map_scene.h"
 
 namespace crumb {
@@ -26,8 +30,10 @@ void addTile(Node& tiles, int index) {
     kit::icon(tile, "gift", gift.sprite, grand ? Vec2{-62, -11} : Vec2{0, -2}, grand ? 78 : 54);
     kit::label(tile, "amount", amount, grand ? Vec2{44, -11} : Vec2{0, -38}, grand ? kit::gold(38) : kit::plum(19));
 
+    // On the gift's shoulder, clear of the amount below it.
+    const Vec2 tickPlace = grand ? Vec2{size.x / 2 - 22, -30} : Vec2{24, 14};
     tile.add<RewardSpriteChange>().select =
-        kit::icon(tile, "Sprite", "ui/icon/tick", {size.x / 2 - 22, -30}, 42).node().ordered(2);
+        kit::icon(tile, "Sprite", "ui/icon/tick", tickPlace, grand ? 42 : 34).node().ordered(2);
     tile.add<Animator>().add(Clip{"DailyAward", 0.8F}
                                  .scale("gift", {{0, {1, 1}}, {0.25F, {1.5F, 1.5F}}, {1, {1, 1}, Ease::OutBounce}})
                                  .angle("gift", {{0, 0}, {0.2F, 12}, {0.45F, -10}, {0.7F, 0}}));
@@ -58,6 +64,17 @@ void addReminder(Node& dialog, PanelDailyReward& daily) {
             .node();
 }
 
+/// The day's coins fly from its tile to the counter in the top bar.
+void claimWithCoinsFlying(PanelDailyReward& daily, Node& ui) {
+    const int before = Commondata::coin_count;
+    daily.Reward();
+    const int won = Commondata::coin_count - before;
+    CoinNumber* counter = world().find<CoinNumber>();
+    const Node* tile = daily.rewardSprite->find(std::to_string(playerData().GetTotalRewardDays()));
+    if (won <= 0 || counter == nullptr || tile == nullptr) return;
+    kit::flyCoins(ui, tile->child("gift").position(), *counter->node().get<Label>(), won);
+}
+
 }  // namespace
 
 void addDailyReward(const MapScene& map) {
@@ -74,7 +91,7 @@ void addDailyReward(const MapScene& map) {
     // The claim button covers these words until it has been pressed.
     kit::label(popup.dialog, "farewell", "More tomorrow!", {0, -174}, kit::plum(24));
     daily.rewardBtn = kit::textButton(popup.dialog, "Claim", kit::Glaze::Green, {0, -176}, {240, 70},
-                                      handler("Reward", daily, &PanelDailyReward::Reward));
+                                      {"Reward", [&daily, &ui = map.ui] { claimWithCoinsFlying(daily, ui); }});
     addReminder(popup.dialog, daily);
     popup.closeButton(handler("CLoseLayer", daily, &PanelDailyReward::CLoseLayer));
 }

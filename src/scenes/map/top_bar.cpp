@@ -28,8 +28,9 @@ void addLives(const MapScene& map) {
     lives.heart_cd = wait;
     lives.heart_num = kit::label(pill, "heart_num", "", {-58, 1}, kit::white(20));
     for (int i = 0; i < kMaxLives; ++i) {
-        const Vec2 at{-25 + 14 * i, -18};
-        lives.hearts.emplace_back(kit::icon(pill, "heart", "ui/icon/heart", at, 14).node());
+        // Hung under the pill, clear of its edge.
+        const Vec2 at{-23 + 13 * i, -24};
+        lives.hearts.emplace_back(kit::icon(pill, "heart", "ui/icon/heart", at, 12).node());
     }
 }
 

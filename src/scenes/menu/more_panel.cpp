@@ -56,7 +56,9 @@ void addMorePanel(const MenuScene& scene) {
     kit::textButton(rows, "Friends", Glaze::Blue, {0, 0}, kRowSize, openingFriends(scene));
     kit::textButton(rows, "Post (offline)", Glaze::Grey, {0, 0}, kRowSize,
                     scene.on("GooglePlusShare", &MainButton::GooglePlusShare));
-    kit::textButton(rows, "Start over", Glaze::Pink, {0, 0}, kRowSize, kit::showing(addEraseQuestion(scene)));
+    Node& eraseQuestion = addEraseQuestion(scene);
+    eraseQuestion.add<kit::Covers>(more.root);
+    kit::textButton(rows, "Start over", Glaze::Pink, {0, 0}, kRowSize, kit::showing(eraseQuestion));
 }
 
 }  // namespace crumb

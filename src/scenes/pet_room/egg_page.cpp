@@ -66,7 +66,8 @@ void addOdds(Node& panel) {
 }
 
 Node& addHatchEffect(Node& page, Animator& egg) {
-    Node& effect = page.addChild("Effect").at(kEggFoot + Vec2{0, 100}).ordered(kit::kPopupOrder + 1).hidden();
+    // Beneath the popup of the pet that hatched, which opens as the shell bursts.
+    Node& effect = page.addChild("Effect").at(kEggFoot + Vec2{0, 100}).ordered(kit::kPopupOrder - 1).hidden();
     Emitter stars = magicStars(30, 190);
     stars.duration = 1.4F;
     effect.add<ParticleSystem>(stars);
@@ -99,6 +100,9 @@ void addHatchResult(const PetRoom& room, Node& page, BuyPets& draw) {
     Node& dialog = result.dialog;
     draw.PanelBuyPetOver = result.root;
     result.root.child("shield").add<kit::FadeIn>();
+    // It grows out of the burst egg as the room dims, rather than standing whole on a room not dimmed yet.
+    dialog.get<kit::PopIn>()->setEnabled(false);
+    dialog.add<kit::PopIn>(0.15F);
     addHatchedPets(room, dialog, draw);
     draw.PetGrade = addGradeMedal(dialog, "", {136, 140}, 80);
     draw.PetGrade->node().name = "PetGrade";

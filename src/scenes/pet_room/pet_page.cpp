@@ -1,5 +1,8 @@
 // The nursery: the pet on show with its skills, the list of all eleven, and the bar below.
 
+#include <algorithm>
+#include <vector>
+
 #include "pets/room/upgrade_pet.h"
 #include "pets/skills/skill_table.h"
 #include "player_data/game_data.h"
@@ -28,10 +31,49 @@ void addNameCard(Node& sheet, int pet) {
     kit::label(card, "PetInfoLevel", "", {34, -34}, kit::gold(34)).node().add<PetInfoLevel>();
 }
 
+/// A pet still asleep in its egg stands on show as a dusky shadow of itself under a padlock, as its card says.
+class LockedLook final : public Component {
+public:
+    LockedLook(int pet, Node& figure, Node& padlock) : pet_(pet), figure_(figure), padlock_(padlock) {}
+
+protected:
+    void onEnable() override { dress(!isPetOwned(pet_)); }
+    // An egg can hatch it while it is on show.
+    void onUpdate() override {
+        if (locked_ == isPetOwned(pet_)) dress(!locked_);
+    }
+
+private:
+    void dress(bool locked) {
+        static constexpr Color kShadow = rgb(0x5e4a6e, 0.9F);
+        locked_ = locked;
+        padlock_->setActive(locked);
+        if (!figure_) return;
+        figure_->forEach([&](Node& part) {
+            Image* image = part.get<Image>();
+            if (image == nullptr) return;
+            // The parts die with the figure, which outlives this.
+            auto kept = std::ranges::find(ownColours_, image, &std::pair<Image*, Color>::first);
+            if (kept == ownColours_.end()) kept = ownColours_.insert(kept, {image, image->color});
+            const Color own = kept->second;
+            image->color =
+                locked ? Color{own.r * kShadow.r, own.g * kShadow.g, own.b * kShadow.b, own.a * kShadow.a} : own;
+        });
+    }
+
+    int pet_;
+    Ref<Node> figure_;
+    Ref<Node> padlock_;
+    bool locked_ = false;
+    std::vector<std::pair<Image*, Color>> ownColours_;
+};
+
 /// All that shows while this pet is the one on show.
 Node& addPetSheet(const PetRoom& room, Node& page, int pet) {
     Node& sheet = page.addChild("pet " + std::to_string(pet)).hidden();
-    addGreetingPet(sheet, pet, {-114, 136}, room.menu.audio);
+    Node& figure = addGreetingPet(sheet, pet, {-114, 136}, room.menu.audio);
+    Node& padlock = kit::icon(sheet, "asleep", "ui/icon/lock", {-114, 150}, 64).node();
+    sheet.add<LockedLook>(pet, figure, padlock);
     addNameCard(sheet, pet);
     for (int row = 1; row <= std::ssize(skillsOf(pet)); ++row) {
         addSkillRow(room, sheet, pet, row, {0, 140 - 70 * static_cast<float>(row)});

@@ -1,6 +1,7 @@
 // The lucky spin's popup: a pie of eight slices, with an arrow that turns on it.
 
 #include "map_scene/rewards/lucky_wheel.h"
+#include "scenes/kit/coin_flight.h"
 #include "scenes/rewards/rewards.h"
 
 namespace crumb {
@@ -87,6 +88,13 @@ PanelLucky& addLuckySpin(const RewardScene& scene) {
     addSpinButton(dialog, panel, spin);
     popup.closeButton(handler("CLoseLayer", panel, &PanelLucky::CLoseLayer));
     addPrizeCard(popup.root, spin);
+    // A paid spin short of coins opens the shop's coin packs over the wheel.
+    scene.shop.node().add<kit::Covers>(popup.root);
+    spin.coinsWon = [&ui = scene.map.ui, &spin, &panel](int coins) {
+        // Once the card has sprung up, not from under it.
+        constexpr float kCardSeconds = 0.5F;
+        kit::flyCoins(ui, spin.LuckySprite->position(), *panel.coinLbl, coins, kCardSeconds);
+    };
     return panel;
 }
 

@@ -49,6 +49,7 @@ Node& addCoinPacks(LevelScneShopManager& shop) {
     const auto popup = kit::popup(shop.node(), "panel_coins1", "More coins", {420, 560}, 1);
     Node& dialog = popup.dialog;
     auto& purchases = popup.root.add<PurchasesManager>();
+    popup.root.add<kit::Covers>(shop.node());
 
     kit::picture(dialog, "shelf", "ui/panel/inset", {0, 146}, {368, 96});
     addChaseLight(dialog);

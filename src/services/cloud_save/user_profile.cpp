@@ -79,9 +79,9 @@ std::optional<int> StoredRecord::level() const {
     return wholeNumber(current_level);
 }
 
-bool StoredRecord::restore() const {
+bool StoredRecord::restore(std::string_view ownerName) const {
     const auto counts = parseInventory(inventory);
-    if (!counts || !isRestorable(level_score)) return false;
+    if (name != ownerName || !counts || !isRestorable(level_score)) return false;
     const auto [coins, ref, one, nine, h, v] = *counts;
     playerData().SyncData(coins, ref, one, nine, h, v);
     playerData().SyncLevelData(level_score);

@@ -40,8 +40,8 @@ struct StoredRecord {
     std::optional<int> level() const;
 
     /// Replaces this device's coins, boosters and levels, all in the frame's one transaction. False, with nothing
-    /// changed, when the record makes no sense or would cost the player levels.
-    bool restore() const;
+    /// changed, when the record is not under `ownerName`, makes no sense or would cost the player levels.
+    bool restore(std::string_view ownerName) const;
 };
 
 /// The server's answer to a read.

@@ -69,7 +69,9 @@ void UserSaveController::Get(const std::string& userName) {
 void UserSaveController::handleRead(const HttpResponse& response) {
     const ReadAnswer answer = response.ok() ? ReadAnswer::parse(response.body) : ReadAnswer{};
     if (answer.absent) return CreateUserData();
-    const std::optional<int> level = answer.record ? answer.record->level() : std::nullopt;
+    // A record that is not this player's is no answer: restoring it would hand another player's progress over.
+    const bool owned = answer.record && answer.record->name == UserName;
+    const std::optional<int> level = owned ? answer.record->level() : std::nullopt;
     if (!level) return OnSyncFailed.raise();
     DownLoadLevel = *level;
     if (playerData().getCurrentLevelNum() >= DownLoadLevel) return OnNoUpdateCompleteAction.raise();
@@ -96,12 +98,14 @@ void UserSaveController::UpdateUserData() {
 }
 
 void UserSaveController::Put(const std::string& username, const UserProfile& updateuser) {
-    sendHttp(reading(username), *this, [this, updateuser](const HttpResponse& response) {
+    sendHttp(reading(username), *this, [this, username, updateuser](const HttpResponse& response) {
         // The body holds the record's password.
         logInfo("Put   r = ({} bytes)", response.body.size());
         const StoredRecord stored = ReadAnswer::parse(response.body).record.value_or(StoredRecord{});
         logInfo("        name = {}        id = {}", stored.name, stored.id);
-        if (!stored.id.empty()) sendAndForget(writing(HttpMethod::Put, recordsUrl(stored.id), updateuser));
+        // Another player's record is never written over.
+        if (!stored.id.empty() && stored.name == username)
+            sendAndForget(writing(HttpMethod::Put, recordsUrl(stored.id), updateuser));
     });
 }
 

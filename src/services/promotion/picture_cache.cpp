@@ -13,9 +13,17 @@ namespace crumb {
 namespace {
 namespace fs = std::filesystem;
 
+/// A link in the folder's place would let a server's names write, read and delete wherever it points.
+bool isLinked(const fs::path& folder) {
+    std::error_code error;
+    return fs::is_symlink(folder, error);
+}
+
 std::optional<fs::path> fileNamed(std::string_view name) {
     if (DataFolder::path().empty() || !PictureCache::isPictureName(name)) return std::nullopt;
-    return DataFolder::path() / PictureCache::kFolder / name;
+    const fs::path folder = DataFolder::path() / PictureCache::kFolder;
+    if (isLinked(folder)) return std::nullopt;
+    return folder / name;
 }
 
 bool save(std::string_view name, std::string_view bytes) {
@@ -24,6 +32,12 @@ bool save(std::string_view name, std::string_view bytes) {
     std::error_code showsInTheWrite;
     fs::create_directory(file->parent_path(), showsInTheWrite);
     return writeFile(*file, bytes);
+}
+
+std::string savingError() {
+    const fs::path folder = DataFolder::path() / PictureCache::kFolder;
+    if (isLinked(folder)) return folder.string() + " is a symbolic link, which the game does not follow";
+    return "The picture could not be saved";
 }
 
 }  // namespace
@@ -59,7 +73,7 @@ Routine PictureCache::download(std::string icon, std::string name, std::string& 
     HttpResponse picture;
     co_await fetchAsJpeg(url, picture);
     error = picture.error;
-    if (picture.ok() && !save(name, picture.body)) error = "The picture could not be saved";
+    if (picture.ok() && !save(name, picture.body)) error = savingError();
 }
 
 }  // namespace crumb

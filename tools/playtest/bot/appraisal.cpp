@@ -147,7 +147,7 @@ float Appraisal::ofSplash(const Board& cell, int colour) const {
         cell.holds(PieceKind::Lollipop) || cell.holds(PieceKind::Lollipop2) || cell.holds(PieceKind::SilverCoin);
     const bool ignores = cell.panel.is(PanelKind::Shaded) || cell.panel.is(PanelKind::Locked) ||
                          (cell.panel.is(PanelKind::ColorJelly) && cell.panel.durability() != colour + 1) ||
-                         gm().rules->isFaceDown(cell.panel);
+                         cell.panel.isFaceDown();
     return (collects ? ofPiece(cell) : 0) + (ignores ? 0 : ofLayer(cell));
 }
 

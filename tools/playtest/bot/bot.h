@@ -5,9 +5,19 @@
 
 namespace crumb {
 
+/// The seconds that the bot waits before each move: on timed levels the clock runs meanwhile.
+inline constexpr float kThinkingSeconds = 1.5F;
+
 /// Plays until the win or lose panel shows, following a tutorial if one runs. A fault throws std::runtime_error: a
 /// board at rest that breaks its rules, a swap that does not count, or two minutes without a turn or a result.
-void playLevel(Driver& game);
+struct PlayedLevel {
+    /// The moves that the level allowed, balloons' included, before the leftovers were spent; 0 without a limit.
+    int allowedMoves = 0;
+    /// What the best swap of the first board that the bot chose on was worth to the goals (see chooseSwap).
+    float firstSwapValue = 0;
+};
+
+PlayedLevel playLevel(Driver& game, float thinkingSeconds = kThinkingSeconds);
 
 /// Call before the level opens.
 void skipTutorials();

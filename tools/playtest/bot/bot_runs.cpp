@@ -53,10 +53,11 @@ Json play(const Run& run, const BotRuns& request, const std::filesystem::path& d
     Driver game{{.dataFolder = dataFolder, .seed = run.seed}};
     const auto began = std::chrono::steady_clock::now();
     Json report = faultReport(run, "");
+    PlayedLevel played;
     try {
         if (!request.tutorial) skipTutorials();
         openLevel(game, run.level.is_string() ? run.level.get<std::string>() : run.level.dump(), request.hexagon);
-        playLevel(game);
+        played = playLevel(game, request.thinkingSeconds);
         Driver::checkAssets();
         report["result"] = isLevelWon() ? "won" : "lost";
         report["fault"] = nullptr;
@@ -68,6 +69,8 @@ Json play(const Run& run, const BotRuns& request, const std::filesystem::path& d
         report["score"] = gm().score;
         report["stars"] = isLevelWon() ? levelScreen().starStatus : 0;
     }
+    report["allowed_moves"] = played.allowedMoves;
+    report["first_swap_value"] = std::round(played.firstSwapValue * 10) / 10;
     report["game_seconds"] = std::round(gameTime().realNow * 100) / 100;
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - began;
     report["wall_seconds"] = std::round(took.count() * 1e5) / 1e5;

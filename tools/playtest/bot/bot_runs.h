@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "playtest/bot/bot.h"
 #include "playtest/driver.h"
 
 namespace crumb {
@@ -15,6 +16,7 @@ struct BotRuns {
     int jobs = 0;  ///< 0: one a core.
     bool hexagon = false;
     bool tutorial = false;
+    float thinkingSeconds = kThinkingSeconds;  ///< The wait before each move.
 };
 
 /// Prints a line of JSON for each run, in order. Throws at the end when any run was a fault.

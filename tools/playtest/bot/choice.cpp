@@ -169,7 +169,7 @@ private:
 
 }  // namespace
 
-std::optional<Swap> chooseSwap() {
+std::optional<Swap> chooseSwap(float* value) {
     const Appraisal appraisal;
     std::optional<Swap> best;
     float bestValue = 0;
@@ -177,12 +177,13 @@ std::optional<Swap> chooseSwap() {
         for (Board* to : from->allNeighbourBoards) {
             // Both ways round: a combination goes off where the dragged piece lands.
             if (!GameManager::canExchange(*from, *to)) continue;
-            const auto value = Forecast{appraisal, *from, *to}.value();
-            if (!value || (best && *value <= bestValue)) continue;
+            const auto worth = Forecast{appraisal, *from, *to}.value();
+            if (!worth || (best && *worth <= bestValue)) continue;
             best = Swap{from->arrayRef, to->arrayRef};
-            bestValue = *value;
+            bestValue = *worth;
         }
     }
+    if (value) *value = bestValue;
     return best;
 }
 

@@ -12,7 +12,8 @@ struct Swap {
     Cell to;
 };
 
-/// Nothing when the running level's board has no move.
-std::optional<Swap> chooseSwap();
+/// Nothing when the running level's board has no move. `value` gets what the swap is worth to the goals: a goal
+/// item cleared or hit is worth about 10, any other piece about 1.
+std::optional<Swap> chooseSwap(float* value = nullptr);
 
 }  // namespace crumb

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 
 #include "board_engine/game_manager.h"
 #include "level_screen/boosters/booster_table.h"
@@ -15,6 +16,7 @@
 #include "platform/scene/world.h"
 #include "platform/system/wall_clock.h"
 #include "platform/widgets/button.h"
+#include "platform/widgets/scroll_view.h"
 #include "playtest/bot/choice.h"
 #include "playtest/journeys/wayfinding.h"
 #include "playtest/level_play.h"
@@ -24,6 +26,9 @@ namespace {
 
 constexpr int kAnticsPerGlance = 4;
 constexpr int kGlancesPerPicture = 100;
+/// One level in this many is minimised in its first second, which may be before it has started.
+constexpr int kLevelsMinimisedEarly = 3;
+constexpr int kFramesASecond = 45;
 
 bool isAtTheBoard() {
     return isLevelOpen() && !Commondata::pause && !hasLevelEnded();
@@ -31,7 +36,7 @@ bool isAtTheBoard() {
 
 /// The board's buttons stay while the level ends, and the faults hide there too.
 bool isInALevel() {
-    return isLevelOpen() && gm().gameState != GameState::GameOver;
+    return isLevelOpen() && gm().gameState() != GameState::GameOver;
 }
 
 /// The lose panel's "-1" is the price of a loss, not a count; and names of games and friends are a server's to choose.
@@ -87,7 +92,29 @@ Monkey::Antic Monkey::chooseAntic() {
 /// Often not at all, since most faults hide in the frames between a press and its result.
 void Monkey::hesitate() {
     static constexpr std::array kLongestFrames{1, 1, 4, 12, 30, 30, 60, 120};
-    game_.step(random_.range(0, random_.pick(kLongestFrames)));
+    runFrames(random_.range(0, random_.pick(kLongestFrames)));
+}
+
+void Monkey::runFrames(int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+        game_.step();
+        watchForANewLevel();
+    }
+}
+
+void Monkey::watchForANewLevel() {
+    if (!isLevelOpen()) return;
+    if (const Ref<Component> level{static_cast<Component&>(gm())}; level != levelSeen_) {
+        levelSeen_ = level;
+        minimiseInFrame_.reset();
+        if (random_.range(0, kLevelsMinimisedEarly) == 0)
+            minimiseInFrame_ = gameTime().frameCount + random_.range(0, kFramesASecond);
+    }
+    if (minimiseInFrame_ && gameTime().frameCount >= *minimiseInFrame_) {
+        minimiseInFrame_.reset();
+        ++footprints_.earlyMinimises;
+        minimise();
+    }
 }
 
 void Monkey::glance() {
@@ -103,18 +130,47 @@ void Monkey::glance() {
     if (random_.range(0, kGlancesPerPicture) == 0) Snapshot{}.draw(picture);
 }
 
-/// The less tried of two, which leads into the corners of the game.
-std::optional<Vec2> Monkey::chooseButton() {
+// Which leads into the corners of the game. Of those never tapped, the one seen least comes first: it may not show
+// again for a long time.
+const Button* Monkey::chooseButton() {
     const std::vector<Button*> buttons = tappableButtons();
-    if (buttons.empty()) return std::nullopt;
-    const auto taps = [this](const Button* button) -> int& { return footprints_.buttons[button->onTap.name]; };
-    const auto tried = [this](const Button* button) -> int& { return tried_[button->onTap.name]; };
+    if (buttons.empty()) return nullptr;
+    for (const Button* button : buttons) ++seen_[button->onTap.name];
+    const auto tried = [this](const Button* button) { return tried_[button->onTap.name]; };
+    const auto seen = [this](const Button* button) { return seen_[button->onTap.name]; };
+    std::vector<Button*> untried;
+    std::ranges::copy_if(buttons, std::back_inserter(untried),
+                         [&](const Button* button) { return tried(button) == 0; });
+    // And mostly what stays before what leaves.
+    const bool staying = std::ranges::any_of(untried, [](const Button* button) { return !closesSomething(button); });
+    if (staying && random_.range(0, 3) != 0) std::erase_if(untried, closesSomething);
+    if (!untried.empty() && random_.range(0, 8) != 0) {
+        const int least = seen(*std::ranges::min_element(untried, {}, seen));
+        std::erase_if(untried, [&](const Button* button) { return seen(button) > least; });
+        return random_.pick(untried);
+    }
     const Button* one = random_.pick(buttons);
     const Button* other = random_.pick(buttons);
-    const Button* chosen = tried(other) < tried(one) && random_.range(0, 2) == 0 ? other : one;
-    ++tried(chosen);
-    ++taps(chosen);
-    return chosen->screenCentre();
+    return tried(other) < tried(one) && random_.range(0, 2) == 0 ? other : one;
+}
+
+void Monkey::touch(Vec2 place) {
+    const auto* button = dynamic_cast<const Button*>(Input::colliderAt(place));
+    if (button && button->interactable) {
+        ++tried_[button->onTap.name];
+        ++footprints_.buttons[button->onTap.name];
+    }
+    game_.touch(place);
+}
+
+bool Monkey::tapFirstOf(std::initializer_list<std::string_view> names) {
+    for (const std::string_view name : names) {
+        if (const Button* button = Button::findTappable(name)) {
+            touch(button->screenCentre());
+            return true;
+        }
+    }
+    return false;
 }
 
 Vec2 Monkey::anywhere() {
@@ -127,28 +183,55 @@ Vec2 Monkey::anyCell() {
 
 void Monkey::tapButton() {
     liftFinger();
-    if (const auto place = chooseButton()) game_.touch(*place);
+    const Button* button = chooseButton();
+    // What a list holds below its fold is found by scrolling, once the rest has been tried.
+    if (button && tried_[button->onTap.name] > 0 && random_.range(0, 2) == 0 && scrollAList()) return;
+    if (button) touch(button->screenCentre());
     if (adStage().act() == AdStage::Act::Video && random_.range(0, 2) == 0) sitStill();
 }
 
 void Monkey::hammerButton() {
-    const auto place = chooseButton();
-    for (int left = random_.range(2, 5); place && left > 0; --left) game_.touch(*place);
+    const Button* button = chooseButton();
+    const Vec2 place = button ? button->screenCentre() : Vec2{};
+    for (int left = random_.range(2, 5); button && left > 0; --left) touch(place);
 }
 
 void Monkey::touchAnywhere() {
-    game_.touch(anywhere());
+    touch(anywhere());
 }
 
+/// Half of them along a list that shows.
 void Monkey::dragAnywhere() {
+    if (random_.range(0, 2) == 0 && scrollAList()) return;
     const Vec2 from = anywhere();
     const Vec2 to = anywhere();
     game_.drag(from, to, random_.range(1, 12));
 }
 
+bool Monkey::scrollAList() {
+    const std::vector<ScrollView*> lists = world().findAll<ScrollView>();
+    if (lists.empty()) return false;
+    const ScrollView& list = *random_.pick(lists);
+    // A touch scrolls the list that it lands in, which its middle may not be: a gap between rows, or a popup over it.
+    const auto landsIn = [&list](Vec2 point) {
+        const Collider* under = Input::colliderAt(point);
+        return under && under->node().getInParents<ScrollView>() == &list;
+    };
+    const Vec2 middle = list.screenCentre();
+    for (int tries = 0; tries < 8; ++tries) {
+        const Vec2 from = middle + Vec2{random_.between(-150, 150), random_.between(-150, 150)};
+        if (!landsIn(from)) continue;
+        const Vec2 along = list.axis == ScrollView::Axis::Vertical ? Vec2{0, 1} : Vec2{1, 0};
+        game_.drag(from, from + along * random_.between(-400, 400), random_.range(1, 12));
+        return true;
+    }
+    return false;
+}
+
 /// The finger stays down through whatever comes next.
 void Monkey::holdOn() {
-    input().feedPress(chooseButton().value_or(anywhere()));
+    const Button* button = chooseButton();
+    input().feedPress(button ? button->screenCentre() : anywhere());
     game_.step();
     if (random_.range(0, 2) == 0) input().feedMove(anywhere());
     game_.step();
@@ -188,7 +271,7 @@ void Monkey::sitStill() {
 
 void Monkey::makeGoodSwap() {
     liftFinger();
-    if (!isLevelOpen() || !isBoardReady() || obeyTutorial(game_)) return;
+    if (!isLevelOpen() || !isBoardReady() || tapFirstOf({"ShowNextGuide"}) || obeyTutorial(game_)) return;
     if (const auto swap = chooseSwap()) dragPiece(game_, swap->from, swap->to);
 }
 
@@ -210,31 +293,31 @@ void Monkey::tapTwoCells() {
     const auto swap = isBoardReady() ? chooseSwap() : std::nullopt;
     const Vec2 first = swap ? placeOfCell(swap->from) : anyCell();
     const Vec2 second = swap ? placeOfCell(swap->to) : anyCell();
-    game_.touch(first);
-    if (random_.range(0, 4) != 0) game_.touch(second);
+    touch(first);
+    if (random_.range(0, 4) != 0) touch(second);
 }
 
 /// Through the pause panel, which may also be reached while the level is ending.
 void Monkey::pauseAndLeave() {
-    if (!isInALevel() || !tapAnyOf(game_, {"showPausePanel"})) return;
+    if (!isInALevel() || !tapFirstOf({"showPausePanel"})) return;
     hesitate();
     // Leaving asks first.
-    if (!tapAnyOf(game_, {"ExitButton"})) return;
+    if (!tapFirstOf({"ExitButton"})) return;
     hesitate();
-    tapAnyOf(game_, {"ExitGame"});
+    tapFirstOf({"ExitGame"});
 }
 
 void Monkey::pauseAndResume() {
-    if (!isInALevel() || !tapAnyOf(game_, {"showPausePanel"})) return;
+    if (!isInALevel() || !tapFirstOf({"showPausePanel"})) return;
     if (random_.range(0, 2) == 0) minimise();
     hesitate();
-    tapAnyOf(game_, {"hidePausePanel"});
+    tapFirstOf({"hidePausePanel"});
 }
 
 /// A second swap while the first still falls, fires or is swapped back.
 void Monkey::makeSecondSwap() {
     makeGoodSwap();
-    game_.step(random_.range(0, 20));
+    runFrames(random_.range(0, 20));
     if (isLevelOpen()) makeAnySwap();
 }
 

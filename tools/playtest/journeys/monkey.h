@@ -3,18 +3,23 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/core/random.h"
 #include "playtest/driver.h"
 
 namespace crumb {
 
+class Button;
+
 /// Where monkeys have been. Popups and buttons that were only ever hidden or covered are listed with 0.
 struct Footprints {
     std::map<std::string, int> scenes;   ///< Antics made there.
     std::map<std::string, int> popups;   ///< Glances that saw it.
     std::map<std::string, int> buttons;  ///< Taps, by handler.
+    int earlyMinimises = 0;              ///< Levels minimised in their first second.
 };
 
 class Monkey {
@@ -40,6 +45,8 @@ private:
     void hammerButton();
     void touchAnywhere();
     void dragAnywhere();
+    /// False when none shows.
+    bool scrollAList();
     void holdOn();
     void turnWheel();
     void pressBack();
@@ -57,7 +64,15 @@ private:
     void makeSecondSwap();
     void kill();
 
-    std::optional<Vec2> chooseButton();
+    /// What it has never tapped draws it most, then the less tried of two.
+    const Button* chooseButton();
+    /// A touch that lands on a button counts as a tap of it.
+    void touch(Vec2 place);
+    /// Touches the first of these that can be tapped. False when none can.
+    bool tapFirstOf(std::initializer_list<std::string_view> names);
+    /// Runs frames, and now and then minimises in a level's first second, before or as it starts.
+    void runFrames(int frames);
+    void watchForANewLevel();
     Vec2 anywhere();
     Vec2 anyCell();
 
@@ -66,7 +81,10 @@ private:
     Footprints& footprints_;
     /// Its own count, so that a seed plays alike whatever other monkeys did before.
     std::map<std::string, int> tried_;
+    std::map<std::string, int> seen_;  ///< How often each could be tapped when a button was chosen.
     std::function<void()> relaunch_;
+    Ref<Component> levelSeen_;
+    std::optional<long> minimiseInFrame_;
 };
 
 }  // namespace crumb

@@ -6,6 +6,7 @@
 
 #include "board_engine/game_manager.h"
 #include "level_rules/winning_conditions.h"
+#include "map_scene/menu_habits.h"
 #include "platform/core/game_time.h"
 #include "platform/core/log.h"
 #include "platform/scene/world.h"
@@ -25,6 +26,7 @@ namespace crumb {
 namespace {
 
 constexpr int kOutingMinutes = 5;
+constexpr std::int64_t kTicksADay = 864'000'000'000;
 constexpr int kAnticsPerInspection = 200;
 constexpr int kAnticsPerRestart = 300;
 
@@ -72,7 +74,15 @@ private:
         Prefs::setInt(kStarTotalKey, starsOnRecord());
         playerData().addConin_Count(random_.range(0, random_.pick(kFattestPurses)));
         playerData().setHeartNum(random_.range(1, kMaxLives + 1));
-        if (random_.range(0, 2) == 0) adoptPet();
+        // A mission is offered on each day from the first run, and a few days have passed since.
+        const std::int64_t sinceFirstRun = random_.range(0, kMissionCount + 3) * kTicksADay + random_.range(0, 1000);
+        Prefs::setString(kFirstRunKey, std::to_string(WallClock::localTicks() - sinceFirstRun));
+        for (int mission = 0; mission < kMissionCount; ++mission) {
+            const int way = random_.range(0, 6);
+            if (way <= 1) playerData().UnlockMission(mission, 1);
+            if (way == 0) playerData().GetMission(mission);
+        }
+        for (int pets = random_.range(-2, 4); pets > 0; --pets) adoptPet();
     }
 
     void adoptPet() {
@@ -116,7 +126,7 @@ private:
             if (dismissPopup(game_) || Commondata::pause) return false;
             return !isLevelOpen() || hasLevelEnded() || !obeyTutorial(game_);
         });
-        if (isLevelOpen() && gm().gameState != GameState::GameOver) playLevel(game_);
+        if (isLevelOpen() && gm().gameState() != GameState::GameOver) playLevel(game_);
     }
 
     static constexpr std::array kFurthestLevels{12, 60, kLevelCount, kLevelCount};
@@ -137,9 +147,17 @@ std::vector<std::string> neverReached(const std::map<std::string, int>& counts) 
     return names;
 }
 
+/// What only a server's answer shows: the promotion, the more-apps page, and the friends panel once signed in.
+bool needsAServer(std::string_view button) {
+    static constexpr std::array kOnline = std::to_array<std::string_view>(
+        {"CancelSync", "GetUserData", "HideFriendListFullPanel", "HideMoreApp", "ShowMoreApp", "HidePromoWindow",
+         "OkBtn", "PlayBtn", "PromoButton", "ShowPromoWindow"});
+    return std::ranges::find(kOnline, button) != kOnline.end();
+}
+
 }  // namespace
 
-void playMonkey(const DriverOptions& options, int minutes, std::ostream& out) {
+void playMonkey(const DriverOptions& options, int minutes, bool everyButton, std::ostream& out) {
     Footprints footprints;
     double seconds = 0;
     DriverOptions next = options;
@@ -152,11 +170,17 @@ void playMonkey(const DriverOptions& options, int minutes, std::ostream& out) {
             throw std::runtime_error(fmt::format("seed {}: {}", next.seed, fault.what()));
         }
     }
+    const std::vector<std::string> untapped = neverReached(footprints.buttons);
     const nlohmann::ordered_json report{
-        {"game_minutes", std::lround(seconds / 60)}, {"antics", footprints.scenes},
-        {"popups", footprints.popups.size()},        {"popups_not_seen", neverReached(footprints.popups)},
-        {"buttons", footprints.buttons.size()},      {"buttons_not_tapped", neverReached(footprints.buttons)}};
+        {"game_minutes", std::lround(seconds / 60)},   {"antics", footprints.scenes},
+        {"popups", footprints.popups.size()},          {"popups_not_seen", neverReached(footprints.popups)},
+        {"buttons", footprints.buttons.size()},        {"buttons_not_tapped", untapped},
+        {"early_minimises", footprints.earlyMinimises}};
     out << report.dump() << std::endl;
+    std::vector<std::string> missed;
+    std::ranges::copy_if(untapped, std::back_inserter(missed), [](const auto& name) { return !needsAServer(name); });
+    if (everyButton && !missed.empty())
+        throw std::runtime_error(fmt::format("no button was tapped of [{}]", fmt::join(missed, ", ")));
 }
 
 }  // namespace crumb

@@ -8,6 +8,7 @@
 namespace crumb {
 
 /// Outing k uses the seed plus k. Prints one line of JSON, or throws with the seed of the outing that went wrong.
-void playMonkey(const DriverOptions& options, int minutes, std::ostream& out);
+/// With `everyButton`, it also fails when a button that it saw, and that needs no server, was never tapped.
+void playMonkey(const DriverOptions& options, int minutes, bool everyButton, std::ostream& out);
 
 }  // namespace crumb

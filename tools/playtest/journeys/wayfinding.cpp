@@ -17,13 +17,6 @@ namespace {
 /// Time for a popup to come or go.
 constexpr float kGlanceSeconds = 0.4F;
 
-bool closesSomething(const Button* button) {
-    static constexpr std::array<std::string_view, 10> kWords{"Close", "CLose", "Colse", "close",  "Hide",
-                                                             "hide",  "Back_", "Canel", "Cancel", "ExitNo"};
-    return std::ranges::any_of(kWords,
-                               [button](auto word) { return button->onTap.name.find(word) != std::string::npos; });
-}
-
 /// Takes steps until `arrived`, and names the screen that it could not get away from.
 void walk(Driver& game, std::string_view goal, const std::function<bool()>& arrived,
           const std::function<void()>& step) {
@@ -41,6 +34,13 @@ void walk(Driver& game, std::string_view goal, const std::function<bool()>& arri
 }
 
 }  // namespace
+
+bool closesSomething(const Button* button) {
+    static constexpr std::array<std::string_view, 10> kWords{"Close", "CLose", "Colse", "close",  "Hide",
+                                                             "hide",  "Back_", "Canel", "Cancel", "ExitNo"};
+    return std::ranges::any_of(kWords,
+                               [button](auto word) { return button->onTap.name.find(word) != std::string::npos; });
+}
 
 std::vector<Button*> tappableButtons() {
     std::vector<Button*> buttons;

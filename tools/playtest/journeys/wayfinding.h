@@ -10,6 +10,9 @@ namespace crumb {
 
 class Button;
 
+/// Whether it closes a popup, declines an offer or turns back a page.
+bool closesSomething(const Button* button);
+
 /// The enabled buttons that a touch on their middle would reach.
 std::vector<Button*> tappableButtons();
 

@@ -31,7 +31,8 @@ Node& buildFlash(Node& ui) {
 }  // namespace
 
 void buildAnnouncements(LevelScene& scene, GameUIManager& gum) {
-    gum.combotxt = kit::label(scene.ui, "combotxt", "", {-92, 250}, kit::gold(22));
+    // Its two lines stand right of the pets, where neither falls on one, even as it swells.
+    gum.combotxt = kit::label(scene.ui, "combotxt", "", {172, 236}, kit::gold(20));
     gum.combotxt->node().ordered(kAnnouncementOrder);
 
     gum.whiteBG = {buildFlash(scene.ui)};

@@ -74,6 +74,10 @@ void buildBoosters(LevelScene& scene, GameUIManager& gum) {
     // Held above the finger, it hides neither the cell nor the preview.
     boom.middle_sprites->offset = {0, 40};
     for (int tag = kOneCellTag; tag <= kColumnTag; ++tag) boom.property.at(tag - kOneCellTag) = boosterSprite(tag);
+    Node& hint = kit::picture(scene.ui, "dragHint", "ui/panel/bubble", {0, 0}, {250, 58}).node();
+    hint.ordered(kAnnouncementOrder).hidden().add<kit::PopIn>();
+    kit::label(hint, "words", "Drag it onto the board", {0, 2}, kit::plum(21));
+    boom.dragHint = hint;
 }
 
 }  // namespace crumb

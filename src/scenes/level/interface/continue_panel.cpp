@@ -46,6 +46,7 @@ void buildPromise(const kit::Popup& panel, const WinningConditions& rules) {
 /// Takes the offer's place, and gives it back for as long as the video runs.
 Node& buildVideoOffer(Node& ui, GameUIManager& gum) {
     const auto panel = kit::popup(ui, "PanelAds", "Play on for free", {400, 400});
+    panel.root.child("shield").add<kit::FadeIn>();
     kit::icon(panel.dialog, "video", "ui/icon/video", {0, 62}, 112);
     kit::label(panel.dialog, "words", "Watch a short video\nand keep playing.", {0, -30}, kit::plum(23));
     const auto watch = [&gum] {

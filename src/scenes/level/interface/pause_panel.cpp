@@ -58,6 +58,7 @@ void buildPausePanel(LevelScene& scene, GameUIManager& gum) {
     const auto panel = kit::popup(scene.ui, "PausePanel", "Paused", {380, 430});
     gum.PausePanel = panel.root;
     gum.ExitGamePanel = buildExitQuestion(scene.ui, gum);
+    gum.ExitGamePanel->add<kit::Covers>(panel.root);
 
     const Handler resume = handler("hidePausePanel", gum, &GameUIManager::hidePausePanel);
     panel.closeButton(resume);

@@ -66,6 +66,12 @@ SDL_Renderer* gpuRenderer(SDL_Window& window) {
     if (told("software") || (!told("gpu") && !mayHaveGpu())) return nullptr;
     SDL_Renderer* renderer = SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED);
     if (!renderer) return nullptr;
+    // SDL gives the renderer that its variable names, whatever it is asked for.
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
+        SDL_DestroyRenderer(renderer);
+        return nullptr;
+    }
     const std::string device = glRendererOf(*renderer);
     if (told("gpu") || !emulates(device)) {
         logInfo("The window is drawn by {}", device.empty() ? "the GPU" : device);

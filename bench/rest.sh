@@ -2,7 +2,8 @@
 # The share of one core that the real program takes at rest without a GPU: on the start menu, on the map and in a
 # level waiting for a move, in the 480x800 window of a 1000-pixel screen and the 720x1200 one of a 1440-pixel screen.
 # Each launch is pinned to one core (CORE, 1 unless told) and each figure is the median of three launches. Last
-# comes the floor that the three stand on: a bare window that moves a square and plays a tune, and nothing else.
+# comes the floor that the three stand on: a bare window that moves a square and plays a tune, and nothing else, and
+# each screen as a multiple of it.
 # Other builds' bin folders, given as arguments, are measured too, in turn with this one launch by launch, so that
 # the machine's other work weighs on all of them alike. Run it after ./test, as: bench/rest.sh [BIN...]
 set -euo pipefail
@@ -54,6 +55,7 @@ share_at_rest() {
 
 median() { printf '%s\n' "$@" | sort -g | sed -n 2p; }
 
+medians=()  # for each build, the screens' medians in turn
 for screen in "${screens[@]}"; do
     runs=()
     for _ in 1 2 3; do
@@ -62,7 +64,9 @@ for screen in "${screens[@]}"; do
     line="$(head -1 "$work/size"), $screen:"
     for i in "${!bins[@]}"; do
         # shellcheck disable=SC2086
-        line+=" $(median ${runs[i]})% (${runs[i]% })"
+        middle=$(median ${runs[i]})
+        medians[i]+="$middle "
+        line+=" $middle% (${runs[i]% })"
         ((i == ${#bins[@]} - 1)) || line+=" against"
     done
     echo "$line"
@@ -82,4 +86,16 @@ for _ in 1 2 3; do
     share=$(bare_share)
     bare+=("$share")
 done
-echo "$(head -1 "$work/size"), a bare window: $(median "${bare[@]}")% (${bare[*]})"
+floor=$(median "${bare[@]}")
+echo "$(head -1 "$work/size"), a bare window: $floor% (${bare[*]})"
+# Each screen as a multiple of the bare window of the same run.
+line="$(head -1 "$work/size"), times the bare window:"
+for i in "${!bins[@]}"; do
+    read -r -a shares <<<"${medians[i]}"
+    for s in "${!screens[@]}"; do
+        line+=" ${screens[s]} $(awk "BEGIN { printf \"%.2f\", ${shares[s]} / $floor }")"
+        ((s == ${#screens[@]} - 1)) || line+=","
+    done
+    ((i == ${#bins[@]} - 1)) || line+=" against"
+done
+echo "$line"

@@ -20,7 +20,8 @@ foreach(folder IN LISTS FOLDERS ITEMS tools fuzz)
   endif()
 endforeach()
 
-target_link_libraries(tools_tests PRIVATE X11)
+# The window tests draw with SDL themselves as well.
+target_link_libraries(tools_tests PRIVATE X11 PkgConfig::SDL)
 # Blending is checked against SDL's own.
 target_link_libraries(platform_tests PRIVATE PkgConfig::SDL)
 add_dependencies(tools_tests crumbtrail playtest)

@@ -1,5 +1,9 @@
-// A window draws again only where the picture has changed. Every frame of the real game is drawn twice here, once in
-// full and once by its changes, and the two must be alike to the pixel.
+// A window draws again only where the picture has changed, and painting paints again only what has changed. Every
+// frame of the real game is painted as a window paints it and painted whole, which must give the same list, and drawn
+// twice, once in full and once by its changes, which must be alike to the pixel.
+#include "../level_screen/screen_level.h"
+#include "../pets/pet_save.h"
+#include "board_engine/game_manager.h"
 #include "platform/draw/painter.h"
 #include "platform/render/snapshot.h"
 #include "support/test_level.h"
@@ -22,10 +26,15 @@ public:
 
 private:
     void compare() {
-        DrawList list = Painter::paintWorld();
-        whole_.draw(list);
-        changes_.drawChanges(std::move(list));
+        Picture picture = Painter::paintPicture();
+        const DrawList whole = Painter::paintAfresh();
         ++frames_;
+        if (picture.list != whole && !failed_) {
+            failed_ = true;
+            ADD_FAILURE() << "frame " << frames_ << ": painting what changed gives another list than painting it all";
+        }
+        whole_.draw(whole);
+        changes_.drawChanges(std::move(picture));
         if (whole_ == changes_ || failed_) return;
         failed_ = true;
         const auto kept = std::filesystem::path{testing::TempDir()} / "drawn_changes";
@@ -69,6 +78,22 @@ TEST(DrawnChanges, ASwapACascadeWithSpecialsAndABooster) {
     // Long enough for a hint.
     level.wait(8);
     EXPECT_GT(pictures.frames(), 200);
+}
+
+TEST(DrawnChanges, ALevelAtRestAPetsSkillsAndThePausePopupOverTheLevel) {
+    ScreenLevel game;
+    // Two moves when the level opens, and a new board once enough pieces are matched.
+    savePet(10, 5);
+    TwoPictures pictures{game};
+    game.enter(ScreenLevel::asking(5000));
+    // The goals come in and the skill plays; then the level waits for a move, as the figures swing and a hint shows.
+    game.wait(4);
+    const int before = pictures.frames();
+    game.wait(10);
+    EXPECT_GE(pictures.frames() - before, 449);
+    gm().matchCount.fill(1000);
+    game.wait(6);
+    game.script("tap showPausePanel\nwait 2\ntap hidePausePanel\nwait 2");
 }
 
 }  // namespace

@@ -322,5 +322,20 @@ TEST(Window, TheMouseWalksFromTheFirstLaunchToTheFirstSwapAndEscapeOrMinimisingP
     EXPECT_EQ(game.exitStatus(), 0) << game.errors();
 }
 
+TEST(Window, OpenGlThatTheProcessorEmulatesIsPassedByUnlessTheGameIsToldToUseIt) {
+    const VirtualScreen screen{"800x1000"};
+    for (const auto& [told, drawing] : {std::pair{"SDL_RENDER_DRIVER=opengl", "emulated here by llvmpipe"},
+                                        std::pair{"CRUMBTRAIL_RENDERER=gpu", "drawn by llvmpipe"}}) {
+        const TemporaryFolder data;
+        Process game{{"-u", "WAYLAND_DISPLAY", screen.variable(), "SDL_AUDIODRIVER=none", told, forgivingTheBus(data),
+                      programPath("crumbtrail"), "--data-dir", data.path()}};
+        const Window window = screen.findGameWindow();
+        ASSERT_NE(window, 0U) << game.errors();
+        screen.close(window);
+        EXPECT_EQ(game.exitStatus(), 0) << game.errors();
+        EXPECT_THAT(readFile(data.path() / "crumbtrail.log").value_or(""), testing::HasSubstr(drawing)) << told;
+    }
+}
+
 }  // namespace
 }  // namespace crumb

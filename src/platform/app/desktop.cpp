@@ -27,6 +27,9 @@ constexpr Seconds kDozingFrame{0.25F};
 constexpr Seconds kLongestSleep{0.05F};
 constexpr int kStillFramesBeforeDozing = 10;
 constexpr int kMinimisedWakeMilliseconds = 1000;
+/// While nothing moves but the steady motion of things at rest, as figures breathe and swing, a picture is painted
+/// only once in this many frames: the eye sees no difference in so small a motion, and the game does half the work.
+constexpr int kFramesAPoseIsShown = 2;
 
 Seconds frameLength(int stillFrames) {
     const bool dozing = gameTime().scale == 0 && stillFrames >= kStillFramesBeforeDozing && input().idle();
@@ -63,13 +66,14 @@ Desktop::Desktop(const char* title, std::string_view iconSprite)
 Desktop::~Desktop() = default;
 
 void Desktop::run() {
-    window_->show(Painter::paintWorld());
+    window_->show(Painter::paintPicture());
     logInfo("The first picture is up");
     // Finding the sound device can take a while, which the first picture should not wait for.
     mixer().open();
 
     Clock::time_point frameStart = Clock::now();
     int stillFrames = 0;
+    int framesShown = 0;
     while (!Host::quitRequested()) {
         awaitNextFrame(*window_, frameStart, stillFrames);
         if (Host::quitRequested()) break;
@@ -78,7 +82,10 @@ void Desktop::run() {
         // What counts real time during a pause must get the whole of a dozing frame.
         const Seconds longest = gameTime().scale == 0 ? kDozingFrame + kLongestFrame : kLongestFrame;
         App::frame(std::min<Seconds>(frameStart - previousStart, longest).count());
-        const bool changed = window_->show(Painter::paintWorld());
+        // Input and everything that the game itself moves are shown at once.
+        if (!touched && ++framesShown < kFramesAPoseIsShown && Painter::onlyPosesChanged()) continue;
+        framesShown = 0;
+        const bool changed = window_->show(Painter::paintPicture());
         stillFrames = changed || touched ? 0 : std::min(stillFrames + 1, kStillFramesBeforeDozing);
     }
 }

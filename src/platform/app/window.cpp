@@ -1,11 +1,14 @@
 #include "platform/app/window.h"
 
+#include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
 
 #include "platform/app/app.h"
 #include "platform/app/desktop.h"
+#include "platform/core/log.h"
 #include "platform/input/input.h"
 #include "platform/system/host.h"
 
@@ -21,13 +24,62 @@ bool isSet(const char* variable) {
     return value != nullptr && *value != '\0';
 }
 
-/// Without one, OpenGL would be emulated, at five times the cost of SDL's own drawing.
-bool hasGpu() {
+/// How the window is drawn: "gpu" draws with OpenGL even where it is emulated, and "software" never does. Unset, the
+/// game draws with a GPU when it finds one.
+constexpr const char* kRendererVariable = "CRUMBTRAIL_RENDERER";
+
+bool told(std::string_view renderer) {
+    const char* value = std::getenv(kRendererVariable);
+    return value != nullptr && value == renderer;
+}
+
+/// Without one, OpenGL would be emulated, at five times the cost of SDL's own drawing, or far more. SDL's own
+/// variable that names a renderer is a wish to try it.
+bool mayHaveGpu() {
     std::error_code error;
     const char* display = std::getenv("DISPLAY");
     const bool local = isSet("WAYLAND_DISPLAY") || (display != nullptr && *display == ':');
-    return local &&
-           (std::filesystem::exists("/dev/dri/renderD128", error) || std::filesystem::exists("/dev/nvidiactl", error));
+    return local && (std::filesystem::exists("/dev/dri/renderD128", error) ||
+                     std::filesystem::exists("/dev/nvidiactl", error) || isSet(SDL_HINT_RENDER_DRIVER));
+}
+
+/// What OpenGL calls the device that draws for a renderer; empty when it is not drawn with OpenGL.
+std::string glRendererOf(SDL_Renderer& renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(&renderer, &info) != 0 || std::string_view{info.name}.find("opengl") == std::string::npos)
+        return {};
+    using GetString = const unsigned char* (*)(unsigned);
+    constexpr unsigned kRendererName = 0x1F01;
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(kRendererName) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+/// Whether that device is the processor itself.
+bool emulates(std::string_view renderer) {
+    return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "swrast"},
+                               [&](const char* name) { return renderer.find(name) != std::string_view::npos; });
+}
+
+/// An accelerated renderer that draws on a GPU, or null.
+SDL_Renderer* gpuRenderer(SDL_Window& window) {
+    if (told("software") || (!told("gpu") && !mayHaveGpu())) return nullptr;
+    SDL_Renderer* renderer = SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED);
+    if (!renderer) return nullptr;
+    // SDL gives the renderer that its variable names, whatever it is asked for.
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
+        SDL_DestroyRenderer(renderer);
+        return nullptr;
+    }
+    const std::string device = glRendererOf(*renderer);
+    if (told("gpu") || !emulates(device)) {
+        logInfo("The window is drawn by {}", device.empty() ? "the GPU" : device);
+        return renderer;
+    }
+    logInfo("OpenGL is emulated here by {}, so the window is drawn without it", device);
+    SDL_DestroyRenderer(renderer);
+    return nullptr;
 }
 
 /// The design size, or less on a small screen, or more in steps of a quarter on a large one.
@@ -40,9 +92,9 @@ glm::ivec2 firstSize() {
 }
 
 SDL_Renderer* makeRenderer(SDL_Window& window) {
-    const bool gpu = hasGpu();
-    if (SDL_Renderer* renderer = gpu ? SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED) : nullptr)
-        return renderer;
+    if (SDL_Renderer* renderer = gpuRenderer(window)) return renderer;
+    // SDL would otherwise take the renderer that its variable names, whatever it is asked for.
+    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_OVERRIDE);
     // Wayland has no plain frame buffer to offer.
     if (std::string_view{SDL_GetCurrentVideoDriver()} == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     return SDL_CreateRenderer(&window, -1, SDL_RENDERER_SOFTWARE);
@@ -93,15 +145,14 @@ Window::Window(const char* title, std::string_view iconSprite) {
     drawsInMemory_ = SDL_GetRendererInfo(renderer_.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
-bool Window::show(DrawList list) {
+bool Window::show(Picture picture) {
     if (!drawsInMemory_) {
-        // Whatever the GPU drew last may be gone after a present, so it is drawn whole.
-        if (canvas_->shows(list)) return false;
-        canvas_->draw(std::move(list));
+        // Whatever the GPU drew last may be gone after a present, so it is drawn whole, when a pixel has changed.
+        if (!canvas_->drawIfChanged(std::move(picture))) return false;
         SDL_RenderPresent(renderer_.get());
         return true;
     }
-    const std::vector<SDL_Rect>& changed = canvas_->drawChanges(std::move(list));
+    const std::vector<SDL_Rect>& changed = canvas_->drawChanges(std::move(picture));
     if (changed.empty()) return false;
     if (canvas_->drewAll()) {
         SDL_RenderPresent(renderer_.get());

@@ -12,8 +12,8 @@ public:
     /// Throws std::runtime_error when there is no display.
     Window(const char* title, std::string_view iconSprite);
 
-    /// Draws the list unless the window shows it already. True when it drew.
-    bool show(DrawList list);
+    /// Draws the picture unless the window shows it already. True when it drew.
+    bool show(Picture picture);
 
     /// Sleeps until something happens or the time is up, and handles all that did.
     void awaitEvents(int milliseconds);

@@ -2,6 +2,7 @@
 // canvas draws it; two equal lists are the same picture.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <variant>
 #include <vector>
@@ -81,5 +82,19 @@ struct DrawItem {
 };
 
 using DrawList = std::vector<DrawItem>;
+
+/// Where an item of a picture comes from in the picture painted before it.
+struct Origin {
+    std::int32_t before = -1;  ///< The item of that picture in its place; -1 for one that came.
+    bool same = false;         ///< That item, as it was.
+};
+
+/// A draw list, and what painting knows of how it follows the one painted before it.
+struct Picture {
+    DrawList list;
+    long serial = 0;
+    long follows = -1;  ///< The picture that `origins` speak of; -1 for none.
+    std::vector<Origin> origins;
+};
 
 }  // namespace crumb

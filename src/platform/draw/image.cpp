@@ -1,5 +1,7 @@
 #include "platform/draw/image.h"
 
+#include <utility>
+
 #include "platform/draw/painter.h"
 
 namespace crumb {
@@ -22,8 +24,20 @@ void Image::onDraw(Painter& painter) const {
     painter.spritePart(*sprite, offset, shownSize(), color, part);
 }
 
+bool Image::lookChanged() {
+    const Look now{sprite, size, offset, color, fill, fillsUpwards};
+    return std::exchange(seen_, now) != now;
+}
+
 void ColorBox::onDraw(Painter& painter) const {
     painter.rect(Rect::around({}, size), color);
+}
+
+bool ColorBox::lookChanged() {
+    const bool changed = seenSize_ != size || seenColor_ != color;
+    seenSize_ = size;
+    seenColor_ = color;
+    return changed;
 }
 
 }  // namespace crumb

@@ -31,6 +31,20 @@ public:
 
 protected:
     void onDraw(Painter& painter) const override;
+    bool lookChanged() override;
+
+private:
+    struct Look {
+        const Sprite* sprite;
+        Vec2 size;
+        Vec2 offset;
+        Color color;
+        float fill;
+        bool fillsUpwards;
+
+        bool operator==(const Look&) const = default;
+    };
+    Look seen_{};
 };
 
 /// An upright rectangle of one colour: dim layers and thin lines.
@@ -43,6 +57,11 @@ public:
 
 protected:
     void onDraw(Painter& painter) const override;
+    bool lookChanged() override;
+
+private:
+    Vec2 seenSize_{0};
+    Color seenColor_;
 };
 
 }  // namespace crumb

@@ -16,4 +16,11 @@ void Label::onDraw(Painter& painter) const {
     if (!text.empty()) painter.text(text, style);
 }
 
+bool Label::lookChanged() {
+    if (text == seenText_ && style == seenStyle_) return false;
+    seenText_ = text;
+    seenStyle_ = style;
+    return true;
+}
+
 }  // namespace crumb

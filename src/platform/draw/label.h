@@ -22,6 +22,11 @@ public:
 
 protected:
     void onDraw(Painter& painter) const override;
+    bool lookChanged() override;
+
+private:
+    std::string seenText_;
+    TextStyle seenStyle_;
 };
 
 }  // namespace crumb

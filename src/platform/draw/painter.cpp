@@ -43,22 +43,258 @@ Placement Placement::from(const Node& node) {
     return (node.parent() ? from(*node.parent()) : Placement{}).of(node);
 }
 
-DrawList Painter::paintWorld() {
-    // The picture changes little from one frame to the next, and neither does its length.
-    static std::size_t lastLength = 0;
+/// What a node's children stand in, when it was last painted.
+struct Node::PaintRecord {
+    Placement place;
+};
+
+void Node::DropPaintRecord::operator()(PaintRecord* record) const {
+    delete record;
+}
+
+/// The last picture, as painting keeps it.
+struct Painter::Kept {
+    long serial = -1;  ///< None before the first.
+    DrawList items;    ///< In the order painted.
+    std::vector<PaintOrder> keys;
+    std::vector<std::int32_t> sortedAt;  ///< The place of each item in the picture.
+    std::vector<PaintOrder> order;       ///< The keys in the picture's order.
+    std::vector<float> view;             ///< Of the cameras.
+    long marksMade = 0;                  ///< When it was painted.
+};
+
+namespace {
+
+constexpr std::uint64_t kIndexBits = 0xffffffffU;
+
+/// All that the cameras give every node: when it changes, everything is painted again.
+std::vector<float> viewOfCameras() {
+    std::vector<float> view;
+    const auto add = [&view](const Transform& place) {
+        view.insert(view.end(), {place.position.x, place.position.y, place.position.z, place.scale.x, place.scale.y,
+                                 place.scale.z, place.angle});
+    };
+    for (const Layer layer : {Layer::Backdrop, Layer::Main, Layer::Interface}) {
+        const Camera* camera = Camera::of(layer);
+        // Which camera it is, in a number that a float holds exactly.
+        view.push_back(static_cast<float>(reinterpret_cast<std::uintptr_t>(camera) >> 4 & 0xffffff));
+        add(Camera::toScreen(layer));
+        if (!camera || !camera->lens) continue;
+        const Lens& lens = *camera->lens;
+        const Vec3 at = camera->node().position();
+        const glm::vec4 offset = globalVector("_Offset");
+        view.insert(view.end(), {at.x, at.y, at.z, lens.focalLength, lens.vanishingPoint.x, lens.vanishingPoint.y,
+                                 lens.nearClip, lens.seenFrom, lens.hazeFrom, lens.seenUntil, lens.bendDistance,
+                                 offset.x, offset.y, offset.z, offset.w});
+    }
+    return view;
+}
+
+}  // namespace
+
+Node::PaintRecord& Painter::recordOf(Node& node) {
+    if (!node.painted_) node.painted_.reset(new Node::PaintRecord);
+    return *node.painted_;
+}
+
+void Painter::markChanges() {
+    // Each node and component is a wait on memory, and these are asked for well ahead, all their fields at once.
+    constexpr std::size_t kAhead = 12;
+    constexpr std::size_t kLine = 64;
+    const auto askAhead = [](const void* first, const void* last) {
+        __builtin_prefetch(first);
+        __builtin_prefetch(static_cast<const char*>(last) + kLine - 1);
+    };
+    std::vector<Node::Watched>& all = Node::watchedNodes();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (i + kAhead < all.size()) askAhead(&all[i + kAhead].node->localPosition, &all[i + kAhead].node->clipCentre);
+        Node::Watched& watched = all[i];
+        Node& node = *watched.node;
+        const Node::Fields now = node.fields();
+        const bool steadily = std::exchange(node.movesSteadily_, false);
+        if (now == watched.seen) continue;
+        watched.seen = now;
+        if (steadily) {
+            node.markChangedSteadily();
+        } else {
+            node.markChanged();
+        }
+    }
+    const std::vector<Component*>& painting = Component::watched();
+    for (std::size_t i = 0; i < painting.size(); ++i) {
+        if (i + kAhead < painting.size()) askAhead(painting[i + kAhead], painting[i + kAhead] + 1);
+        Component& drawing = *painting[i];
+        if (!drawing.draws_ || !drawing.lookChanged()) continue;
+        // A node that shows nothing, faded out or shrunk to nothing, goes on showing nothing whatever its look,
+        // until its own fields change.
+        if (!drawing.node_->inPicture_ || drawing.node_->showsChildren_) drawing.node_->markChanged();
+    }
+}
+
+bool Painter::onlyPosesChanged() {
+    markChanges();
+    const Kept& kept = processWide<Kept>();
+    return Node::marksMade() == kept.marksMade && viewOfCameras() == kept.view;
+}
+
+bool Painter::lookForChanges(Kept& kept) {
+    std::vector<Component*>& painting = Component::watched();
+    // Posing comes first, since it may change any node or look. A component that neither poses nor draws, as it
+    // turns out when first asked, is not asked again.
+    for (std::size_t i = 0; i < painting.size();) {
+        Component& posing = *painting[i];
+        if (posing.poses_) posing.onPose();
+        if (posing.poses_ || posing.draws_) {
+            ++i;
+        } else {
+            posing.watch(false);
+        }
+    }
+    markChanges();
+    std::vector<float> view = viewOfCameras();
+    const bool moved = view != kept.view;
+    kept.view = std::move(view);
+    return moved;
+}
+
+Picture Painter::paintPicture() {
+    Kept& kept = processWide<Kept>();
+    const bool everything = lookForChanges(kept);
     Painter painter;
-    painter.items_.reserve(lastLength);
-    painter.keys_.reserve(lastLength);
+    painter.keeping_ = true;
+    painter.last_ = std::move(kept.items);
+    painter.lastKeys_ = std::move(kept.keys);
+    painter.items_.reserve(painter.last_.size());
+    painter.keys_.reserve(painter.last_.size());
+    painter.origins_.reserve(painter.last_.size());
+    Node& root = world().root();
+    const bool known = root.inPicture_;
+    if (known && !everything && !root.changed_) {
+        painter.paintBelow(root, 0);
+    } else {
+        painter.paint(root, {}, known ? std::optional<std::size_t>{0} : std::nullopt);
+    }
+
+    // Where every item has kept its place and its key, as when things only swing or breathe, the order is the last
+    // one.
+    const bool sameOrder =
+        painter.keys_ == painter.lastKeys_ &&
+        std::ranges::all_of(painter.origins_, [i = 0](const Origin& origin) mutable { return origin.before == i++; });
+    std::vector<PaintOrder> order;
+    if (sameOrder) {
+        order = std::move(kept.order);
+    } else {
+        order = painter.keys_;
+        std::ranges::sort(order);
+    }
+    // Numbered through the whole run, so that a canvas that outlives a reset of the world takes no picture after it
+    // for one that follows what it shows.
+    static long pictures = 0;
+    Picture picture{.serial = ++pictures, .follows = kept.serial};
+    picture.list.reserve(order.size());
+    picture.origins.reserve(order.size());
+    std::vector<std::int32_t> sortedAt(order.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const std::size_t painted = order[i].depthAndIndex & kIndexBits;
+        sortedAt[painted] = static_cast<std::int32_t>(i);
+        picture.list.push_back(painter.items_[painted]);
+        Origin origin = painter.origins_[painted];
+        if (origin.before >= 0) origin.before = kept.sortedAt[static_cast<std::size_t>(origin.before)];
+        picture.origins.push_back(origin);
+    }
+    kept.serial = picture.serial;
+    kept.items = std::move(painter.items_);
+    kept.keys = std::move(painter.keys_);
+    kept.sortedAt = std::move(sortedAt);
+    kept.order = std::move(order);
+    kept.marksMade = Node::marksMade();
+    return picture;
+}
+
+DrawList Painter::paintAfresh() {
+    Painter painter;
     painter.paint(world().root(), {});
-    lastLength = painter.items_.size();
     std::ranges::sort(painter.keys_);
     DrawList list;
     list.reserve(painter.items_.size());
-    for (const PaintOrder& key : painter.keys_) list.push_back(std::move(painter.items_[key.depthAndIndex & ~0U]));
+    for (const PaintOrder& key : painter.keys_)
+        list.push_back(std::move(painter.items_[key.depthAndIndex & kIndexBits]));
     return list;
 }
 
-void Painter::paint(Node& node, const Placement& parent) {
+void Painter::keep(std::size_t item) {
+    const std::uint64_t index = items_.size();
+    items_.push_back(std::move(last_[item]));
+    keys_.push_back({lastKeys_[item].layerAndOrder, (lastKeys_[item].depthAndIndex & ~kIndexBits) | index});
+    origins_.push_back({static_cast<std::int32_t>(item), true});
+}
+
+void Painter::keep(Node& child, std::size_t before, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) keep(before + i);
+    child.changed_ = child.changedBelow_ = false;
+}
+
+void Painter::pair(std::size_t from, std::size_t before, std::size_t count) {
+    const std::size_t painted = items_.size() - from;
+    for (std::size_t i = 0; i < std::min(painted, count); ++i) {
+        Origin& origin = origins_[from + i];
+        const PaintOrder& was = lastKeys_[before + i];
+        const PaintOrder& is = keys_[from + i];
+        origin.before = static_cast<std::int32_t>(before + i);
+        origin.same = was.layerAndOrder == is.layerAndOrder &&
+                      (was.depthAndIndex & ~kIndexBits) == (is.depthAndIndex & ~kIndexBits) &&
+                      last_[before + i] == items_[from + i];
+    }
+}
+
+void Painter::paintBelow(Node& node, std::size_t before) {
+    const std::size_t first = items_.size();
+    for (std::size_t i = 0; i < node.ownItems_; ++i) keep(before + i);
+    node.changed_ = node.changedBelow_ = false;
+    for (const auto& owned : node.children_) {
+        if (!node.showsChildren_) break;
+        Node& child = *owned;
+        if (!child.active_) {
+            child.inPicture_ = false;
+            continue;
+        }
+        const std::size_t from = items_.size();
+        const std::size_t childBefore = before + child.paintedFrom_;
+        if (child.inPicture_ && !child.changed_ && !child.changedBelow_) {
+            keep(child, childBefore, child.allItems_);
+        } else if (child.inPicture_ && !child.changed_) {
+            paintBelow(child, childBefore);
+        } else {
+            paint(child, node.painted_->place, child.inPicture_ ? std::optional{childBefore} : std::nullopt);
+        }
+        child.paintedFrom_ = static_cast<std::uint32_t>(from - first);
+    }
+    node.allItems_ = static_cast<std::uint32_t>(items_.size() - first);
+}
+
+void Painter::paint(Node& node, const Placement& parent, std::optional<std::size_t> before) {
+    const std::size_t first = items_.size();
+    const std::size_t lastCount = before ? node.allItems_ : 0;
+    if (keeping_) {
+        node.changed_ = node.changedBelow_ = false;
+        node.inPicture_ = true;
+        node.showsChildren_ = false;
+        node.ownItems_ = 0;
+    }
+    // Once it is painted, its items are paired with those that stood in their place.
+    struct Paired {
+        Painter& painter;
+        Node& node;
+        std::size_t first;
+        std::optional<std::size_t> before;
+        std::size_t count;
+        ~Paired() {
+            if (!painter.keeping_) return;
+            node.allItems_ = static_cast<std::uint32_t>(painter.items_.size() - first);
+            if (before) painter.pair(first, *before, count);
+        }
+    } const paired{*this, node, first, before, lastCount};
+
     // Most nodes hold only components that never paint, which are then passed by without a look.
     constexpr std::size_t kMarked = 64;
     const std::size_t count = node.components_.size();
@@ -78,7 +314,8 @@ void Painter::paint(Node& node, const Placement& parent) {
         __builtin_prefetch(&child->components_);
         __builtin_prefetch(&child->active_);
     }
-    for (std::size_t i = 0; paints && i < count; ++i) {
+    // Painting that keeps what did not change has posed everything already.
+    for (std::size_t i = 0; paints && !keeping_ && i < count; ++i) {
         Component& posing = component(i);
         if (!unpainted(i) && posing.live_ && posing.poses_) posing.onPose();
     }
@@ -97,6 +334,11 @@ void Painter::paint(Node& node, const Placement& parent) {
         if (drawing.draws_) drawing.onDraw(*this);
         if (!drawing.poses_ && !drawing.draws_ && i < kMarked) node.unpainted_ |= std::uint64_t{1} << i;
     }
+    if (keeping_) {
+        node.ownItems_ = static_cast<std::uint32_t>(items_.size() - first);
+        node.showsChildren_ = true;
+        recordOf(node).place = place;
+    }
     for (const auto& child : node.children_) {
         if (!child->active_) continue;
         __builtin_prefetch(child->children_.data());
@@ -106,7 +348,13 @@ void Painter::paint(Node& node, const Placement& parent) {
         }
     }
     for (const auto& child : node.children_) {
-        if (child->active_) paint(*child, place);
+        if (!child->active_) {
+            if (keeping_) child->inPicture_ = false;
+            continue;
+        }
+        const std::size_t from = items_.size();
+        paint(*child, place);
+        if (keeping_) child->paintedFrom_ = static_cast<std::uint32_t>(from - first);
     }
 }
 
@@ -119,6 +367,7 @@ void Painter::shapeAtDepth(Shape shape, float depth) {
     const auto order = static_cast<std::uint32_t>(place_.order) ^ 1U << 31;
     keys_.push_back({static_cast<std::uint64_t>(place_.layer) << 32 | order, sorted << 32 | items_.size()});
     items_.push_back({std::move(shape), place_.clip});
+    if (keeping_) origins_.emplace_back();
 }
 
 void Painter::sprite(const Sprite& picture, Vec2 centre, Vec2 size, Color color, float angle) {

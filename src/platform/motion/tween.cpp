@@ -96,6 +96,8 @@ bool Tween::advance(double now) {
     if (loop_ == Loop::Restart) share = std::fmod(share, 1);
     if (loop_ == Loop::PingPong) share = 1 - std::abs(1 - std::fmod(share, 2));
     apply_(eased(ease_, static_cast<float>(share)));
+    // A tween that loops is the steady motion of something at rest, which the window may show at a lower rate.
+    if (owner_ && loop_ != Loop::Once) owner_->moveSteadily();
     return false;
 }
 

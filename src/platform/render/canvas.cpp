@@ -13,7 +13,7 @@ constexpr Color kBars = rgb(0x2e0f1d);
 /// Unused copies of sprites are kept while all of them together would cover the picture no more often than this.
 constexpr float kScreensOfCopies = 10;
 constexpr long kFramesTextIsKept = 45;
-/// A sprite that is drawn larger is stretched from a copy of this size.
+/// A sprite that is drawn larger is stretched from a copy of this size, or of the renderer's largest texture.
 constexpr int kLargestCopy = 4096;
 constexpr float kLargestSpritePoints = 20000;
 constexpr float kLargestFontPixels = 320;
@@ -32,12 +32,16 @@ void setDrawColor(SDL_Renderer& renderer, Color color) {
     SDL_SetRenderDrawColor(&renderer, bytes.r, bytes.g, bytes.b, bytes.a);
 }
 
-/// `solid`: the shape itself lets nothing show through.
-void setLook(SDL_Texture* texture, const Artwork& artwork, Color color, bool solid) {
+/// A copy of opaque art, upright and not made clearer, hides all that is below it.
+bool hidesBelow(const Artwork& artwork, float angle, SDL_Color tint) {
+    return angle == 0 && tint.a == SDL_ALPHA_OPAQUE && artwork.coverage == Coverage::Opaque;
+}
+
+/// `plainCopy`: what is below needs no blending with it, as it hides all of it.
+void setLook(SDL_Texture* texture, Color color, bool plainCopy) {
     const SDL_Color tint = toSdl(color);
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture, tint.a);
-    const bool plainCopy = solid && tint.a == SDL_ALPHA_OPAQUE && artwork.coverage == Coverage::Opaque;
     SDL_SetTextureBlendMode(texture, plainCopy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
@@ -119,7 +123,11 @@ SDL_Rect letterbox(glm::ivec2 windowSize) {
 Canvas::Canvas(SDL_Renderer& renderer, std::function<SDL_Surface*()> pixels)
     : renderer_(renderer), pixelsOf_(std::move(pixels)), copies_(renderer) {
     SDL_RendererInfo info{};
-    software_ = SDL_GetRendererInfo(&renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    const bool known = SDL_GetRendererInfo(&renderer, &info) == 0;
+    software_ = known && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    // None is given where there is no limit.
+    const auto within = [](int largest) { return largest > 0 ? std::min(largest, kLargestCopy) : kLargestCopy; };
+    if (known) largestCopy_ = {within(info.max_texture_width), within(info.max_texture_height)};
 }
 
 void Canvas::draw(DrawList list) {
@@ -131,22 +139,68 @@ void Canvas::draw(DrawList list) {
     shownList_ = std::move(list);
     kept_ = drewAll_ = true;
     known_ = false;
+    shownPicture_ = -1;
+}
+
+bool Canvas::drawIfChanged(Picture picture) {
+    beginFrame();
+    matchItems(picture);
+    bool changed = drewAll_;
+    if (!changed) {
+        const ChangedParts parts = changedParts();
+        changed = parts.all || !parts.damage.empty();
+    }
+    if (changed) drawAll(picture.list);
+    endFrame();
+    shownList_ = std::move(picture.list);
+    std::swap(shown_, next_);
+    kept_ = known_ = true;
+    drewAll_ = changed;
+    return changed;
 }
 
 const std::vector<SDL_Rect>& Canvas::drawChanges(DrawList list) {
     beginFrame();
-    findChanges(list);
+    matchItems(list);
+    shownPicture_ = -1;
+    return drawFound(std::move(list));
+}
+
+const std::vector<SDL_Rect>& Canvas::drawChanges(Picture picture) {
+    beginFrame();
+    matchItems(picture);
+    return drawFound(std::move(picture.list));
+}
+
+void Canvas::matchItems(const Picture& picture) {
+    const bool follows = picture.follows >= 0 && picture.follows == shownPicture_;
+    if (follows && picture.origins.size() == picture.list.size())
+        matchItems(picture.list, picture.origins);
+    else
+        matchItems(picture.list);
+    shownPicture_ = picture.serial;
+}
+
+ChangedParts Canvas::changedParts() const {
+    const long enough = std::lround(picture_.w * static_cast<double>(picture_.h) * kShareDrawnAll);
+    return crumb::changedParts<Shown>(shown_, next_, continues_, enough);
+}
+
+const std::vector<SDL_Rect>& Canvas::drawFound(DrawList list) {
     changed_.clear();
-    if (drewAll_) {
-        drawAll(list);
-        changed_.push_back({0, 0, output_.x, output_.y});
-    } else {
-        for (SDL_Rect area : damage_.rects()) {
+    if (!drewAll_) {
+        const ChangedParts parts = changedParts();
+        drewAll_ = parts.all;
+        for (SDL_Rect area : parts.damage.rects()) {
             drawWithin(list, area);
             area.x += picture_.x;
             area.y += picture_.y;
             changed_.push_back(area);
         }
+    }
+    if (drewAll_) {
+        drawAll(list);
+        changed_.assign(1, {0, 0, output_.x, output_.y});
     }
     endFrame();
     shownList_ = std::move(list);
@@ -176,21 +230,20 @@ void Canvas::beginFrame() {
 
 /// Matches the items of the two lists in their order. An item without its like among the next few of the last list
 /// has come or changed, and those that it skips have gone or changed.
-void Canvas::findChanges(const DrawList& list) {
+void Canvas::matchItems(const DrawList& list) {
     constexpr std::size_t kLookAhead = 24;
-    damage_.clear();
     next_.clear();
     next_.reserve(list.size());
-    changes_.clear();
+    continues_.assign(list.size(), -1);
     drewAll_ = !kept_ || !known_;
     std::size_t old = 0;
-    for (const DrawItem& item : list) {
+    for (std::size_t here = 0; here < list.size(); ++here) {
+        const DrawItem& item = list[here];
         if (drewAll_) {
             next_.push_back(shownOf(item));
             continue;
         }
         const std::size_t end = std::min(shownList_.size(), old + kLookAhead);
-        const std::size_t here = next_.size();
         bool looked = false;
         std::size_t same = old;
         for (; same < end; ++same) {
@@ -200,31 +253,34 @@ void Canvas::findChanges(const DrawList& list) {
             looked = true;
             if (next_[here].look.art != nullptr && next_[here].look == shown_[same].look) break;
         }
-        if (same == end) {
-            if (!looked) next_.push_back(shownOf(item));
-            changes_.push_back({next_[here].place, here + 1});
-        } else {
-            for (; old < same; ++old) changes_.push_back({shown_[old].place, here});
-            if (!looked) next_.push_back(shown_[old]);
-            ++old;
-        }
-    }
-    for (; !drewAll_ && old < shownList_.size(); ++old) changes_.push_back({shown_[old].place, next_.size()});
-    const long enough = std::lround(picture_.w * static_cast<double>(picture_.h) * kShareDrawnAll);
-    for (const Change& change : changes_) {
-        if (drewAll_) break;
-        if (!hidden(change)) damage_.add(change.place);
-        drewAll_ = damage_.area() > enough;
+        if (!looked) next_.push_back(same == end ? shownOf(item) : shown_[same]);
+        if (same == end) continue;
+        continues_[here] = static_cast<std::int32_t>(same);
+        old = same + 1;
     }
 }
 
-/// Whether a picture that nothing shows through covers the change from above. What is under it cannot show, and if
-/// the picture itself has come or changed, its own place is drawn again.
-bool Canvas::hidden(const Change& change) const {
-    for (std::size_t i = next_.size(); i-- > change.firstAbove;) {
-        if (next_[i].solid && contains(next_[i].place, change.place)) return true;
+/// Painting has told which items are as they were; of the others, one that stands where an item stood that looked
+/// alike shows what that one showed.
+void Canvas::matchItems(const DrawList& list, const std::vector<Origin>& origins) {
+    drewAll_ = !kept_ || !known_;
+    if (drewAll_) return matchItems(list);
+    next_.clear();
+    next_.reserve(list.size());
+    continues_.assign(list.size(), -1);
+    for (std::size_t here = 0; here < list.size(); ++here) {
+        const Origin origin = origins[here];
+        const bool had = origin.before >= 0 && static_cast<std::size_t>(origin.before) < shown_.size();
+        const auto before = static_cast<std::size_t>(origin.before);
+        if (had && origin.same) {
+            next_.push_back(shown_[before]);
+            continues_[here] = origin.before;
+            continue;
+        }
+        next_.push_back(shownOf(list[here]));
+        if (had && next_.back().look.art != nullptr && next_.back().look == shown_[before].look)
+            continues_[here] = origin.before;
     }
-    return false;
 }
 
 Canvas::Shown Canvas::shownOf(const DrawItem& item) {
@@ -241,8 +297,7 @@ Canvas::Shown Canvas::shownOf(const DrawItem& item) {
         shown.look.form = formOf(sprite, place);
         shown.look.tint = {tint.r, tint.g, tint.b, tint.a};
         shown.look.angle = sprite.angle;
-        shown.solid =
-            sprite.angle == 0 && tint.a == SDL_ALPHA_OPAQUE && Artwork::of(*sprite.sprite).coverage == Coverage::Opaque;
+        shown.solid = hidesBelow(Artwork::of(*sprite.sprite), sprite.angle, tint);
         return reachOf(sprite);
     };
     const SDL_Rect reach = std::visit(
@@ -344,9 +399,8 @@ std::optional<std::size_t> Canvas::firstSeenIn(const DrawList& list, const SDL_R
 bool Canvas::hides(const DrawItem& item, const SDL_Rect& area) const {
     SDL_Rect covered{};
     if (const auto* sprite = std::get_if<SpriteDraw>(&item.shape)) {
-        const bool solid = sprite->sprite != nullptr && sprite->angle == 0 &&
-                           toSdl(sprite->color).a == SDL_ALPHA_OPAQUE &&
-                           Artwork::of(*sprite->sprite).coverage == Coverage::Opaque && mayShow(*sprite, item.clip);
+        const bool solid = sprite->sprite != nullptr && mayShow(*sprite, item.clip) &&
+                           hidesBelow(Artwork::of(*sprite->sprite), sprite->angle, toSdl(sprite->color));
         if (!solid) return false;
         covered = placeOf(*sprite);
     } else if (const auto* rect = std::get_if<RectDraw>(&item.shape)) {
@@ -417,7 +471,7 @@ void Canvas::draw(const SpriteDraw& sprite) {
     if (const SpriteCopies::Turned* turned = keepsTurned ? turnedCopy(*copy, sprite, place) : nullptr) {
         const SDL_Rect box{place.x + turned->box.x, place.y + turned->box.y, turned->box.w, turned->box.h};
         if (paste(*turned->texture, box, {.tint = toSdl(sprite.color)})) return;
-        setLook(turned->texture.get(), artwork, sprite.color, false);
+        setLook(turned->texture.get(), sprite.color, false);
         SDL_RenderCopy(&renderer_, turned->texture.get(), nullptr, &box);
         queued_ = true;
         return;
@@ -426,7 +480,7 @@ void Canvas::draw(const SpriteDraw& sprite) {
     const bool opaque = artwork.coverage == Coverage::Opaque;
     const Cover cover{.tint = tint, .blended = !opaque || tint.a != SDL_ALPHA_OPAQUE, .opaque = opaque};
     if (sprite.angle == 0 && form.size == glm::ivec2{place.w, place.h} && paste(*copy, place, cover)) return;
-    setLook(copy, artwork, sprite.color, sprite.angle == 0);
+    setLook(copy, sprite.color, hidesBelow(artwork, sprite.angle, tint));
     SDL_RenderCopyEx(&renderer_, copy, nullptr, &place, -sprite.angle, nullptr, SDL_FLIP_NONE);
     queued_ = true;
 }
@@ -473,9 +527,10 @@ void Canvas::draw(const MeshDraw& mesh) {
     SDL_Texture* copy = nullptr;
     if (mesh.sprite != nullptr) {
         const Artwork& artwork = Artwork::of(*mesh.sprite);
-        const glm::ivec2 size = glm::clamp(nearest(artwork.size * pixelsPerPoint_), 1, kLargestCopy);
+        const glm::ivec2 size = glm::clamp(nearest(artwork.size * pixelsPerPoint_), glm::ivec2{1}, largestCopy_);
         copy = copies_.get(artwork, {.size = size, .borders = bordersOf({.sprite = mesh.sprite}, size)});
-        setLook(copy, artwork, {}, std::ranges::all_of(mesh.vertices, [](const auto& v) { return v.color.a >= 1; }));
+        const bool opaque = std::ranges::all_of(mesh.vertices, [](const auto& v) { return v.color.a >= 1; });
+        setLook(copy, {}, opaque && hidesBelow(artwork, 0, toSdl(Color{})));
     }
     SDL_RenderGeometry(&renderer_, copy, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
     queued_ = true;
@@ -516,7 +571,7 @@ SDL_Rect Canvas::placeOf(const SpriteDraw& sprite) const {
 }
 
 SpriteCopies::Form Canvas::formOf(const SpriteDraw& sprite, const SDL_Rect& place) const {
-    const glm::ivec2 size = glm::min(glm::ivec2{place.w, place.h}, kLargestCopy);
+    const glm::ivec2 size = glm::min(glm::ivec2{place.w, place.h}, largestCopy_);
     return {size, glm::lessThan(sprite.size, Vec2{0}), bordersOf(sprite, size)};
 }
 

@@ -30,12 +30,15 @@ public:
     /// in the renderer's pixels: none when the two lists look alike, and the whole output when it has changed size,
     /// when most of the picture has changed, and after `redrawAll`.
     const std::vector<SDL_Rect>& drawChanges(DrawList list);
+    /// The same for a picture, where painting tells which items are as they were, if it follows the one drawn last.
+    const std::vector<SDL_Rect>& drawChanges(Picture picture);
+    /// Draws all of it, unless it looks exactly as the picture drawn last: for a renderer that keeps nothing from one
+    /// frame to the next. True when it drew.
+    bool drawIfChanged(Picture picture);
     /// The next drawing draws everything, as when what it drew has been lost.
     void redrawAll() { kept_ = known_ = false; }
     /// Whether the last drawing drew everything.
     bool drewAll() const { return drewAll_; }
-    /// Whether that list is the one drawn last.
-    bool shows(const DrawList& list) const { return kept_ && shownList_ == list; }
     float fittedSize(const TextDraw& text) { return typesetter_.fittedSize(text.text, text.style); }
 
 private:
@@ -58,22 +61,20 @@ private:
     };
     /// What an item of the list drawn last covers.
     struct Shown {
-        SDL_Rect place{};  ///< In pixels of the picture. No pixel outside it is touched.
-        Look look;
+        SDL_Rect place{};    ///< In pixels of the picture. No pixel outside it is touched.
         bool solid = false;  ///< Nothing below it shows in its place.
+        Look look;
         SetText* text = nullptr;
-    };
-
-    /// A place where an item came or went, and the first item of the list being drawn above it.
-    struct Change {
-        SDL_Rect place{};
-        std::size_t firstAbove = 0;
     };
 
     void beginFrame();
     void endFrame();
-    void findChanges(const DrawList& list);
-    bool hidden(const Change& change) const;
+    /// Finds what each item covers, and which of them show what they showed in the list drawn last.
+    void matchItems(const DrawList& list);
+    void matchItems(const DrawList& list, const std::vector<Origin>& origins);
+    void matchItems(const Picture& picture);
+    ChangedParts changedParts() const;
+    const std::vector<SDL_Rect>& drawFound(DrawList list);
     Shown shownOf(const DrawItem& item);
     void drawAll(const DrawList& list);
     void makeCopies(const DrawList& list, std::size_t first);
@@ -115,6 +116,7 @@ private:
     std::vector<SDL_Vertex> vertices_;
     Vec2 pixelsPerPoint_{1};
     glm::ivec2 output_{0};
+    glm::ivec2 largestCopy_{1};
     SDL_Rect picture_{};  ///< Where the output shows the picture.
     Rect clip_ = kWholeScreen;
     SDL_Rect clipPixels_{};  ///< In pixels of the picture.
@@ -127,8 +129,8 @@ private:
     std::vector<Shown> shown_;
     bool known_ = false;
     std::vector<Shown> next_;
-    std::vector<Change> changes_;
-    Damage damage_;
+    std::vector<std::int32_t> continues_;
+    long shownPicture_ = -1;
     std::vector<SDL_Rect> changed_;
     bool drewAll_ = false;
 };

@@ -1,5 +1,6 @@
 #include "platform/render/damage.h"
 
+#include <algorithm>
 #include <limits>
 #include <tuple>
 

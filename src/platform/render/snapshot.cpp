@@ -44,6 +44,11 @@ Snapshot& Snapshot::draw(DrawList list) {
     return *this;
 }
 
+Snapshot& Snapshot::drawChanges(Picture picture) {
+    target_->canvas->drawChanges(std::move(picture));
+    return *this;
+}
+
 Snapshot& Snapshot::drawChanges(DrawList list) {
     target_->canvas->drawChanges(std::move(list));
     return *this;

@@ -20,6 +20,8 @@ public:
     Snapshot& draw(DrawList list);
     /// As a window draws: only where the list differs from the one drawn before.
     Snapshot& drawChanges(DrawList list);
+    /// The same, told by painting which items are as they were.
+    Snapshot& drawChanges(Picture picture);
 
     /// What it draws next is drawn at that size, and the picture is lost, as when a window is resized.
     void resize(glm::ivec2 size);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/core/log.h"
+
 namespace crumb {
 namespace {
 
@@ -115,6 +117,13 @@ SdlPtr<SDL_Texture> SpriteCopies::make(const Artwork& artwork, const Form& form)
     const SDL_TextureAccess access = lockable_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
     SdlPtr<SDL_Texture> texture{SDL_CreateTexture(
         &renderer_, opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888, access, scaled->w, scaled->h)};
+    if (!texture) {
+        // Once for each sprite, as it would be asked for again in every frame that it shows.
+        if (unmade_.insert(&artwork).second)
+            logWarning("A copy of {} at {}x{} cannot be made, so it is not drawn: {}", artwork.name, form.size.x,
+                       form.size.y, SDL_GetError());
+        return texture;
+    }
     SDL_UpdateTexture(texture.get(), nullptr, scaled->pixels, scaled->pitch);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     return texture;

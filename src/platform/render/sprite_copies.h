@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/assets/artwork.h"
@@ -62,6 +63,7 @@ private:
     SDL_Renderer& renderer_;
     /// The copies' pixels are at hand for turning.
     bool lockable_ = false;
+    mutable std::unordered_set<const Artwork*> unmade_;  ///< Those whose copy could not be made, which was told.
     std::unordered_map<const Artwork*, std::vector<Copy>> copies_;
     Copy* last_ = nullptr;
     long frame_ = 0;

@@ -14,6 +14,30 @@ Routine callAfter(float delay, std::function<void()> call) {
 
 }  // namespace
 
+Component::~Component() {
+    watch(false);
+}
+
+// Never freed: components that are still there at exit may reach for it.
+std::vector<Component*>& Component::watched() {
+    static auto* const all = new std::vector<Component*>;
+    return *all;
+}
+
+void Component::watch(bool watched) {
+    if (watched == (watchedAt_ != kUnwatched)) return;
+    std::vector<Component*>& all = Component::watched();
+    if (watched) {
+        watchedAt_ = all.size();
+        all.push_back(this);
+        return;
+    }
+    all[watchedAt_] = all.back();
+    all[watchedAt_]->watchedAt_ = watchedAt_;
+    all.pop_back();
+    watchedAt_ = kUnwatched;
+}
+
 void Component::setEnabled(bool enabled) {
     enabled_ = enabled;
     refresh();
@@ -45,6 +69,8 @@ void Component::refresh() {
     const bool live = enabled_ && node_->active();
     if (live == live_) return;
     live_ = live;
+    watch(live && (poses_ || draws_));
+    node_->markChanged();
     if (!live) return onDisable();
     if (!started_) world().unstarted_.emplace_back(this);
     onEnable();

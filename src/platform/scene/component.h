@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "platform/core/ref.h"
 #include "platform/motion/routine.h"
@@ -13,6 +14,8 @@ class Painter;
 
 class Component : public Tracked {
 public:
+    ~Component() override;
+
     /// Not yet there in the constructor.
     Node& node() const { return *node_; }
 
@@ -58,6 +61,10 @@ protected:
     /// and never again.
     virtual void onPose() { poses_ = false; }
     virtual void onDraw(Painter& /*painter*/) const { draws_ = false; }
+    /// Whether what `onDraw` gives may differ from what it gave when this was last asked. A node is painted again
+    /// only when it or one of its components has changed, so a component that draws from anything but its own
+    /// fields keeps this answer.
+    virtual bool lookChanged() { return true; }
 
 private:
     friend class Node;
@@ -66,6 +73,9 @@ private:
     friend class Painter;
 
     void refresh();
+    /// Every live component that may pose or draw, for painting to look over without walking the tree.
+    static std::vector<Component*>& watched();
+    void watch(bool watched);
 
     Node* node_ = nullptr;
     bool enabled_ = true;
@@ -76,6 +86,8 @@ private:
     bool updates_ = true;
     bool poses_ = true;
     mutable bool draws_ = true;
+    static constexpr std::size_t kUnwatched = ~std::size_t{0};
+    std::size_t watchedAt_ = kUnwatched;
 };
 
 }  // namespace crumb

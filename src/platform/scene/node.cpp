@@ -32,10 +32,57 @@ long Node::treeChanges() {
     return processWide<TreeChanges>().count;
 }
 
-Node::Node(std::string nodeName, Node* parent)
-    : parent_(parent), active_(!parent || parent->active_), name(std::move(nodeName)) {}
+// Never freed: nodes that are still there at exit may reach for it.
+std::vector<Node::Watched>& Node::watchedNodes() {
+    static auto* const all = new std::vector<Watched>;
+    return *all;
+}
 
-Node::~Node() = default;
+void Node::watch(bool watched) {
+    if (watched == (watchedAt_ != kUnwatched)) return;
+    std::vector<Watched>& all = watchedNodes();
+    if (watched) {
+        watchedAt_ = all.size();
+        all.push_back({this, fields()});
+        return;
+    }
+    all[watchedAt_] = all.back();
+    all[watchedAt_].node->watchedAt_ = watchedAt_;
+    all.pop_back();
+    watchedAt_ = kUnwatched;
+}
+
+Node::Node(std::string nodeName, Node* parent)
+    : parent_(parent), active_(!parent || parent->active_), name(std::move(nodeName)) {
+    watch(active_);
+    markChanged();
+}
+
+Node::~Node() {
+    watch(false);
+}
+
+namespace {
+
+struct MarksMade {
+    long count = 0;
+};
+
+}  // namespace
+
+long Node::marksMade() {
+    return processWide<MarksMade>().count;
+}
+
+void Node::markChanged() {
+    ++processWide<MarksMade>().count;
+    markChangedSteadily();
+}
+
+void Node::markChangedSteadily() {
+    changed_ = true;
+    for (Node* above = parent_; above; above = above->parent_) above->changedBelow_ = true;
+}
 
 Node& Node::at(float x, float y) {
     localPosition = {x, y, localPosition.z};
@@ -91,12 +138,14 @@ void Node::refreshActive() {
     if (active_ == (activeSelf_ && parent_->active_)) return;
     // The whole branch knows its new state before any of it is told.
     noteTreeChange();
+    markChanged();
     spreadActive();
     announceActive();
 }
 
 void Node::spreadActive() {
     active_ = activeSelf_ && parent_->active_;
+    watch(active_);
     for (const auto& child : children_) {
         if (child->activeSelf_) child->spreadActive();
     }
@@ -123,6 +172,9 @@ std::unique_ptr<Node> Node::detach() {
     const auto found = std::ranges::find(siblings, this, &std::unique_ptr<Node>::get);
     std::unique_ptr<Node> self = std::move(*found);
     siblings.erase(found);
+    // What it showed goes; its parent and the rest are as they were.
+    ++processWide<MarksMade>().count;
+    for (Node* above = parent_; above; above = above->parent_) above->changedBelow_ = true;
     return self;
 }
 
@@ -138,6 +190,9 @@ void Node::setParent(Node& newParent, bool keepWorldPlace) {
     std::unique_ptr<Node> self = detach();
     newParent.children_.push_back(std::move(self));
     parent_ = &newParent;
+    // Its items in the last picture, if any, were counted among those of its old parent.
+    inPicture_ = false;
+    markChanged();
     refreshActive();
 }
 
@@ -185,6 +240,7 @@ Component& Node::attach(std::unique_ptr<Component> component) {
     Component& added = *components_.emplace_back(std::move(component));
     if (components_.size() <= kComponentsAtHand) atHand_[components_.size() - 1] = &added;
     added.node_ = this;
+    markChanged();
     if (!collider_) collider_ = dynamic_cast<Collider*>(&added);
     added.held_ = world().buildDepth_ > 0;
     if (added.held_) world().held_.emplace_back(added);

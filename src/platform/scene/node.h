@@ -132,7 +132,36 @@ public:
     /// The first one added; a node has no use for a second.
     Collider* collider() const { return collider_; }
 
+    /// Has the node painted again in the next picture, with all below it. Its own fields, its components' looks and
+    /// its children are watched already; this is for a picture that depends on anything else.
+    void markChanged();
+    /// What changes the node's fields in this frame is the steady motion of something at rest, as a looping tween's,
+    /// which the window may show at a lower rate.
+    void moveSteadily() { movesSteadily_ = true; }
+    /// Grows with every mark but those of steady motion.
+    static long marksMade();
+
 private:
+    /// What the node's place and look in a picture depend on, of its own fields.
+    struct Fields {
+        Vec3 position{0};
+        Vec3 scale{1};
+        float angle = 0;
+        float alpha = 1;
+        float drawScale = 1;
+        int order = 0;
+        std::optional<Layer> layer;
+        Vec2 clipSize{0};
+        Vec2 clipCentre{0};
+
+        bool operator==(const Fields&) const = default;
+    };
+    /// What painting keeps of the node between pictures.
+    struct PaintRecord;
+    struct DropPaintRecord {
+        void operator()(PaintRecord* record) const;
+    };
+
     friend class World;
     friend class Scheduler;
     friend class Component;
@@ -148,6 +177,16 @@ private:
     void spreadActive();
     void announceActive();
     void cancelJobs(const std::function<bool(const Job&)>& which);
+    /// A mark of steady motion, which `marksMade` does not count.
+    void markChangedSteadily();
+    /// Every active node, with its fields when painting last looked, for painting to look over without walking the
+    /// tree.
+    struct Watched {
+        Node* node;
+        Fields seen;
+    };
+    static std::vector<Watched>& watchedNodes();
+    void watch(bool watched);
     void sendDestroy();
     void expireAll();
 
@@ -162,9 +201,26 @@ private:
     bool activeSelf_ = true;
     bool active_;
     bool dying_ = false;
+    // Marks of change, which painting clears: this node or its components changed, or something below it did. Beside
+    // them, what painting reads of each child of a node on the way to a change.
+    bool changed_ = true;
+    bool changedBelow_ = true;
+    bool inPicture_ = false;  // its items are in the last picture, counted from its parent's first by `paintedFrom_`
+    bool showsChildren_ = false;
+    bool movesSteadily_ = false;
+    std::uint32_t paintedFrom_ = 0;
+    std::uint32_t ownItems_ = 0;
+    std::uint32_t allItems_ = 0;  // its own and those of all below it
     std::vector<std::unique_ptr<Job>> jobs_;
     Collider* collider_ = nullptr;
     const void* madeFrom_ = nullptr;  // the template, for a node of a pool
+
+    Fields fields() const {
+        return {localPosition, localScale, angle, alpha, drawScale, sortingOrder, layer, clipSize, clipCentre};
+    }
+    static constexpr std::size_t kUnwatched = ~std::size_t{0};
+    std::size_t watchedAt_ = kUnwatched;
+    std::unique_ptr<PaintRecord, DropPaintRecord> painted_;
 
 public:
     std::string name;

@@ -33,6 +33,7 @@ void GuideManager::onStart() {
     initData();
     Guidedata::current_level = playerData().getLevelNumber() - 1;
     type = GuideTypeData::level_have_guide(Guidedata::current_level);
+    draws->startFalls();
     if (type == GuideType::Guide_null) return;
     Guidedata::guide_state = true;
     loop_ = start(GuideUpdate());
@@ -92,6 +93,7 @@ void GuideManager::abandon() {
     Guidedata::guide_state = false;
     gm().release(InputHold::Tutorial);
     loop_.stop();
+    draws->giveBack();
 }
 
 void GuideManager::ChangeGuideState(GuideType kind) {

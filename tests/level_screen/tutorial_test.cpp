@@ -270,6 +270,25 @@ TEST(Tutorial, NoCascadeOfNewPiecesSpoilsTheNextLesson) {
     }
 }
 
+// Pieces may fall for longer than the pause between two steps. Shown at rest, a step's swap does the same whenever
+// it is made.
+TEST(Tutorial, AStepIsShownOnABoardAtRest) {
+    for (int level = 1; level <= kLevelCount; ++level) {
+        const auto steps = GuideTypeData::steps(level - 1);
+        if (steps.empty()) continue;
+        PlayedGame game;
+        openLevelScene(game, level);
+        for (int step = 1; step < std::ssize(steps) && !hasLevelEnded(); ++step) {
+            SCOPED_TRACE(fmt::format("level {}, step {}", level, step + 1));
+            awaitStep(game, level, step);
+            const auto& swap = steps[step - 1].swap;
+            swap ? dragPiece(game, {swap->a.x, swap->a.y}, {swap->b.x, swap->b.y}) : game.tap("ShowNextGuide");
+            game.waitFor("the next step", [&] { return hasLevelEnded() || game.showsText(steps[step].text); });
+            EXPECT_TRUE(hasLevelEnded() || gm().isAtRest());
+        }
+    }
+}
+
 /// The next draw of the play's chances, left untaken.
 int nextDraw() {
     Random ahead = playRandom();

@@ -75,6 +75,8 @@ Routine GuideManager::GuideUpdate() {
 Routine GuideManager::guideWaitTime() {
     HideAllSprite();
     co_await seconds(kBetweenStepsSeconds);
+    // A step is shown on a board at rest, so that what its swap does cannot hang on when it is made.
+    while (gm().gameState() == GameState::GameActive && !gm().isAtRest()) co_await seconds(kTickSeconds);
     const bool another = GuideTypeData::step(Guidedata::current_level, ++Guidedata::current_guide_level) != nullptr;
     if (!another) co_return finish();
     if (gm().gameState() != GameState::GameActive) co_return abandon();

@@ -256,14 +256,13 @@ TEST(Tutorial, EveryGuidedSwapDoesWhatItsWordsSayDraggedEitherWay) {
 }
 
 // Seeds on which new pieces once fell into a cascade that spent or moved the next lesson's pieces, fired its line
-// piece, or hit its cake first.
+// piece, collected its ketchup, or hit its cake first.
 TEST(Tutorial, NoCascadeOfNewPiecesSpoilsTheNextLesson) {
     const std::map<int, std::vector<std::uint64_t>> spoiled{
-        {2, {4100362, 4100378}},
-        {3, {4100056, 4200221}},
-        {10, {59, 85}},
-        {12, {4101440, 4101487}},
-        {44, {525, 628, 820, 827, 5125, 6255, 7546, 7584}},
+        {2, {4100362, 4100378}},  {3, {4100056, 4200221}},
+        {10, {59, 85}},           {12, {4101440, 4101487}},
+        {23, {4100455, 4100951}}, {34, {4101646, 4103304}},
+        {39, {4102587, 4102946}}, {44, {525, 628, 820, 827, 5125, 6255, 7546, 7584}},
     };
     for (const auto& [level, seeds] : spoiled) {
         for (const std::uint64_t seed : seeds) expectEveryGuidedSwapWorks(level, seed);

@@ -3,6 +3,7 @@
 #include "board_engine/game_manager.h"
 #include "level_rules/winning_conditions.h"
 #include "level_screen/tutorial/guide_manager.h"
+#include "platform/core/random.h"
 #include "platform/draw/image.h"
 #include "platform/draw/label.h"
 #include "platform/draw/painter.h"
@@ -199,16 +200,19 @@ const std::map<std::pair<int, int>, Effect>& guidedEffects() {
     return effects;
 }
 
-/// Shows every step of the level's tutorial and does what it asks.
+/// Shows every step of the level's tutorial and does what it asks, dragging the second cell of a swap onto the first
+/// when `backwards`.
 void walkTutorial(PlayedGame& game, int level, const std::function<void(const GuideStep&, int)>& onShown,
-                  const std::function<void(int, const BoardLook&)>& onDone) {
+                  const std::function<void(int, const BoardLook&)>& onDone, bool backwards = false) {
     const auto steps = GuideTypeData::steps(level - 1);
     for (int step = 1; step <= std::ssize(steps); ++step) {
         awaitStep(game, level, step);
         onShown(steps[step - 1], step);
         const BoardLook before;
         if (const auto& swap = steps[step - 1].swap) {
-            dragPiece(game, {swap->a.x, swap->a.y}, {swap->b.x, swap->b.y});
+            const Cell a{swap->a.x, swap->a.y};
+            const Cell b{swap->b.x, swap->b.y};
+            backwards ? dragPiece(game, b, a) : dragPiece(game, a, b);
         } else {
             game.tap("ShowNextGuide");
         }
@@ -224,37 +228,90 @@ void walkTutorial(PlayedGame& game, int level, const std::function<void(const Gu
 }
 
 /// Plays the level's tutorial on that seed and checks each guided swap.
-void expectEveryGuidedSwapWorks(int level, std::uint64_t seed) {
-    SCOPED_TRACE(fmt::format("level {} on seed {}", level, seed));
+void expectEveryGuidedSwapWorks(int level, std::uint64_t seed, bool backwards = false) {
+    SCOPED_TRACE(fmt::format("level {} on seed {}{}", level, seed, backwards ? ", swapped backwards" : ""));
     PlayedGame game{{.seed = seed}};
     openLevelScene(game, level);
     const auto noLook = [](const GuideStep&, int) {};
-    walkTutorial(game, level, noLook, [&](int step, const BoardLook& before) {
-        const GuideStep& shown = GuideTypeData::steps(level - 1)[step - 1];
-        if (!shown.swap) return;
-        const BoardLook after;
-        EXPECT_EQ(after.moves, before.moves + 1) << "step " << step;
-        const auto effect = guidedEffects().find({level, step});
-        ASSERT_NE(effect, guidedEffects().end()) << shown.text;
-        EXPECT_TRUE(effect->second(before, after)) << shown.text;
-    });
+    walkTutorial(
+        game, level, noLook,
+        [&](int step, const BoardLook& before) {
+            const GuideStep& shown = GuideTypeData::steps(level - 1)[step - 1];
+            if (!shown.swap) return;
+            const BoardLook after;
+            EXPECT_EQ(after.moves, before.moves + 1) << "step " << step;
+            const auto effect = guidedEffects().find({level, step});
+            ASSERT_NE(effect, guidedEffects().end()) << shown.text;
+            EXPECT_TRUE(effect->second(before, after)) << shown.text;
+        },
+        backwards);
 }
 
-TEST(Tutorial, EveryGuidedSwapDoesWhatItsWordsSay) {
+TEST(Tutorial, EveryGuidedSwapDoesWhatItsWordsSayDraggedEitherWay) {
     for (std::uint64_t seed = 1; seed <= 8; ++seed) {
         for (int level = 1; level <= kLevelCount; ++level) {
-            if (!GuideTypeData::steps(level - 1).empty()) expectEveryGuidedSwapWorks(level, seed);
+            if (!GuideTypeData::steps(level - 1).empty()) expectEveryGuidedSwapWorks(level, seed, seed % 2 == 0);
         }
     }
 }
 
-// Seeds on which new pieces once fell into a cascade that spent or moved the next lesson's pieces, or hit its cake
-// first.
+// Seeds on which new pieces once fell into a cascade that spent or moved the next lesson's pieces, fired its line
+// piece, collected its ketchup, or hit its cake first.
 TEST(Tutorial, NoCascadeOfNewPiecesSpoilsTheNextLesson) {
-    for (const std::uint64_t seed : {59, 85}) expectEveryGuidedSwapWorks(10, seed);
-    for (const std::uint64_t seed : {525, 628, 820, 827, 5125, 6255, 7546, 7584}) {
-        expectEveryGuidedSwapWorks(44, seed);
+    const std::map<int, std::vector<std::uint64_t>> spoiled{
+        {2, {4100362, 4100378}},  {3, {4100056, 4200221}},
+        {10, {59, 85}},           {12, {4101440, 4101487}},
+        {23, {4100455, 4100951}}, {34, {4101646, 4103304}},
+        {39, {4102587, 4102946}}, {44, {525, 628, 820, 827, 5125, 6255, 7546, 7584}},
+    };
+    for (const auto& [level, seeds] : spoiled) {
+        for (const std::uint64_t seed : seeds) expectEveryGuidedSwapWorks(level, seed);
     }
+}
+
+// Pieces may fall for longer than the pause between two steps. Shown at rest, a step's swap does the same whenever
+// it is made.
+TEST(Tutorial, AStepIsShownOnABoardAtRest) {
+    for (int level = 1; level <= kLevelCount; ++level) {
+        const auto steps = GuideTypeData::steps(level - 1);
+        if (steps.empty()) continue;
+        PlayedGame game;
+        openLevelScene(game, level);
+        for (int step = 1; step < std::ssize(steps) && !hasLevelEnded(); ++step) {
+            SCOPED_TRACE(fmt::format("level {}, step {}", level, step + 1));
+            awaitStep(game, level, step);
+            const auto& swap = steps[step - 1].swap;
+            swap ? dragPiece(game, {swap->a.x, swap->a.y}, {swap->b.x, swap->b.y}) : game.tap("ShowNextGuide");
+            game.waitFor("the next step", [&] { return hasLevelEnded() || game.showsText(steps[step].text); });
+            EXPECT_TRUE(hasLevelEnded() || gm().isAtRest());
+        }
+    }
+}
+
+/// The next draw of the play's chances, left untaken.
+int nextDraw() {
+    Random ahead = playRandom();
+    return ahead.range(0, 1 << 30);
+}
+
+TEST(Tutorial, ALessonDrawsItsOwnChancesAndGivesThePlayersBack) {
+    std::vector<int> during, afterwards, leftHalfWay;
+    for (const std::uint64_t seed : {3, 4}) {
+        PlayedGame game{{.seed = seed}};
+        openLevelScene(game, 3);
+        awaitStep(game, 3, 1);
+        during.push_back(nextDraw());
+        game.script("back\ntap ExitButton\ntap ExitGame\nwait 0.5");
+        leftHalfWay.push_back(nextDraw());
+
+        openLevelScene(game, 3);
+        walkTutorial(
+            game, 3, [](const GuideStep&, int) {}, [](int, const BoardLook&) {});
+        afterwards.push_back(nextDraw());
+    }
+    EXPECT_EQ(during[0], during[1]);
+    EXPECT_NE(leftHalfWay[0], leftHalfWay[1]);
+    EXPECT_NE(afterwards[0], afterwards[1]);
 }
 
 Rect onScreen(const Node& node, Vec2 size, Vec2 centre = Vec2{0}) {

@@ -33,6 +33,7 @@ void GuideManager::onStart() {
     initData();
     Guidedata::current_level = playerData().getLevelNumber() - 1;
     type = GuideTypeData::level_have_guide(Guidedata::current_level);
+    draws->startFalls();
     if (type == GuideType::Guide_null) return;
     Guidedata::guide_state = true;
     loop_ = start(GuideUpdate());
@@ -74,6 +75,8 @@ Routine GuideManager::GuideUpdate() {
 Routine GuideManager::guideWaitTime() {
     HideAllSprite();
     co_await seconds(kBetweenStepsSeconds);
+    // A step is shown on a board at rest, so that what its swap does cannot hang on when it is made.
+    while (gm().gameState() == GameState::GameActive && !gm().isAtRest()) co_await seconds(kTickSeconds);
     const bool another = GuideTypeData::step(Guidedata::current_level, ++Guidedata::current_guide_level) != nullptr;
     if (!another) co_return finish();
     if (gm().gameState() != GameState::GameActive) co_return abandon();
@@ -92,6 +95,7 @@ void GuideManager::abandon() {
     Guidedata::guide_state = false;
     gm().release(InputHold::Tutorial);
     loop_.stop();
+    draws->giveBack();
 }
 
 void GuideManager::ChangeGuideState(GuideType kind) {

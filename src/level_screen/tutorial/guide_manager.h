@@ -2,6 +2,7 @@
 // and the boosters read what they may accept.
 #pragma once
 
+#include "level_screen/tutorial/lesson_draws.h"
 #include "platform/draw/label.h"
 #include "player_data/guide_type_data.h"
 
@@ -24,6 +25,7 @@ public:
     TextBox obj_showlabelSprite;
     TextBox obj_showlabelSprite_10_3;
     TextBox obj_showlabelSprite_15_1;
+    Ref<LessonDraws> draws;
 
     static void ShowNextGuide();
 

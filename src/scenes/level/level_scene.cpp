@@ -8,6 +8,7 @@
 #include "level_rules/level_index.h"
 #include "level_rules/level_setup.h"
 #include "level_rules/winning_conditions.h"
+#include "level_screen/tutorial/lesson_draws.h"
 #include "platform/assets/asset_folder.h"
 #include "platform/core/log.h"
 #include "platform/scene/world.h"
@@ -89,6 +90,7 @@ Camera& addBoardCamera(Node& scene, const Rect& area, float cellSize) {
 
 void buildLevel(Node& root, const LevelFile& level, int number) {
     // Components start in the order they are added, and the board must be laid out before the rules look at it.
+    auto& lesson = root.add<LessonDraws>();
     Node& levelObject = root.addChild(std::string{ZeltUtils::gmPanelName}).at(0, kLevelObjectY);
     GameManager& gm = addController(levelObject, number);
     auto& vm = levelObject.add<VisualManager>();
@@ -102,7 +104,7 @@ void buildLevel(Node& root, const LevelFile& level, int number) {
     gm.audioScript = &audio;
 
     Camera& camera = addBoardCamera(root, playableArea(level, gm), gm.size);
-    LevelScene scene{root, addInterface(root), camera, levelObject, gm, vm, wc, audio, level, number};
+    LevelScene scene{root, addInterface(root), camera, levelObject, gm, vm, wc, audio, level, number, lesson};
     buildLevelScreen(scene);
     dressBoard(scene);
     addLevelPet(scene);

@@ -13,6 +13,8 @@
 
 namespace crumb {
 
+class LessonDraws;
+
 /// What the scene's parts are built on. The level has been read into these components and the kinds are listed, but
 /// nothing has been created yet, so there are no cells.
 struct LevelScene {
@@ -26,6 +28,7 @@ struct LevelScene {
     AudioPlayer& audio;
     const LevelFile& level;
     int number;
+    LessonDraws& lesson;
 };
 
 /// Makes the next level scene, and only that one, play something other than the shipped file of the level number.

@@ -43,6 +43,7 @@ GuideManager::TextBox addTextBox(Node& parent, std::string name, Vec2 at, Vec2 s
 void addTutorialOverlay(LevelScene& scene) {
     Node& overlay = scene.ui.addChild("Guide").ordered(kTutorialOrder);
     auto& guide = overlay.add<GuideManager>();
+    guide.draws = scene.lesson;
     guide.obj_bg = addDimLayer(scene.camera.screenSpace(), "obj_bg", {0, 0}, kScreenSize).ordered(1);
     guide.obj_topbg = addDimLayer(overlay, "obj_topbg", {0, 345}, {kScreenSize.x, 110});
     guide.obj_thumb = addHand(scene.camera.screenSpace());

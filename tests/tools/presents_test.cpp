@@ -6,8 +6,30 @@
 #include "process.h"
 #include "support/played_game.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace crumb {
 namespace {
+
+/// The system's OpenGL driver and its message bus keep a little memory of their own to the end of the process, from
+/// its opening and from its drawing alike. What is taken while this is held is not counted as a leak; the game's own
+/// memory is checked by every other test under the sanitizers.
+class TheirOwnMemory {
+public:
+    TheirOwnMemory() { letGo(false); }
+    ~TheirOwnMemory() { letGo(true); }
+    TheirOwnMemory(const TheirOwnMemory&) = delete;
+    TheirOwnMemory& operator=(const TheirOwnMemory&) = delete;
+
+private:
+    static void letGo([[maybe_unused]] bool counted) {
+#if defined(__SANITIZE_ADDRESS__)
+        counted ? __lsan_enable() : __lsan_disable();
+#endif
+    }
+};
 
 /// A renderer that keeps nothing between frames draws a picture whole, and the start menu at rest leaves many frames
 /// alike: those are neither drawn nor presented.
@@ -15,6 +37,7 @@ TEST(Window, DrawnByOpenGlTheStartMenuAtRestIsPresentedOnlyWhenAPixelHasChanged)
     Process screen{{"Xvfb", "-displayfd", "1", "-screen", "0", "800x1000x24"}};
     ASSERT_TRUE(eventually([&] { return screen.output().ends_with('\n'); })) << screen.errors();
     setenv("DISPLAY", (":" + std::to_string(std::stoi(screen.output()))).c_str(), 1);
+    const TheirOwnMemory driver;
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
     SDL_Window* window = SDL_CreateWindow("presents", 0, 0, 480, 800, SDL_WINDOW_OPENGL);
     ASSERT_NE(window, nullptr) << SDL_GetError();

@@ -64,8 +64,6 @@ public:
     /// The move search is locked out: held by a reshuffle and by a lesson.
     bool isCheckingPossibleMoves() const { return holds(InputHold::Tutorial) || holds(InputHold::Reshuffle); }
     bool paused() const { return holds(InputHold::Pause); }
-    /// Swaps on their way, which will be counted if they make a line.
-    int swapsUnderWay() const { return swapsUnderWay_; }
 
     // ---- The level's stages.
     /// Play begins: Waiting → Input. Again later, it opens every hold of the board's own (a continue).
@@ -111,7 +109,7 @@ private:
     GameState stage_ = GameState::GamePending;
     int isMoving_ = 0;
     bool draggFlag_ = false;
-    int swapsUnderWay_ = 0;
+    int swapsUnderWay_ = 0;  ///< Swaps on their way, which are counted if they make a line.
     int swapBacks_ = 0;
     std::uint16_t holds_ = 0;
 };

@@ -6,6 +6,8 @@
 #include "board_engine/game_manager.h"
 #include "platform/draw/painter.h"
 #include "platform/render/snapshot.h"
+#include "playtest/bot/bot.h"
+#include "playtest/level_play.h"
 #include "support/test_level.h"
 
 namespace crumb {
@@ -13,9 +15,22 @@ namespace {
 
 class TwoPictures {
 public:
-    explicit TwoPictures(Driver& game, glm::ivec2 size = kScreenSize) : whole_(size), changes_(size) {
-        game.afterEachFrame = [this] { compare(); };
+    /// `atRest`: a frame that only poses, after one that was painted, is left out, as the window leaves it out.
+    explicit TwoPictures(Driver& game, glm::ivec2 size = kScreenSize, bool atRest = false)
+        : whole_(size), changes_(size) {
+        game.afterEachFrame = [this, atRest] {
+            const bool leftOut = atRest && painted_ && Painter::onlyPosesChanged();
+            painted_ = !leftOut;
+            if (leftOut) {
+                ++leftOut_;
+            } else {
+                compare();
+            }
+            if (afterEachFrame) afterEachFrame(painted_);
+        };
     }
+    /// Told whether the frame was painted.
+    std::function<void(bool)> afterEachFrame;
 
     void resize(glm::ivec2 size) {
         whole_.resize(size);
@@ -23,6 +38,7 @@ public:
     }
 
     int frames() const { return frames_; }
+    int leftOut() const { return leftOut_; }
 
 private:
     void compare() {
@@ -47,7 +63,18 @@ private:
     Snapshot changes_;
     int frames_ = 0;
     bool failed_ = false;
+    bool painted_ = false;
+    int leftOut_ = 0;
 };
+
+/// Where every piece on the board is.
+std::vector<Vec3> placesOfPieces() {
+    std::vector<Vec3> places;
+    for (const Board* cell : gm().board) {
+        if (cell->piece() && cell->piece()->thisPiece) places.push_back(cell->piece()->thisPiece->position());
+    }
+    return places;
+}
 
 TEST(DrawnChanges, TheStartMenuAndAPopupOverTheMapAtTwoSizes) {
     PlayedGame game;
@@ -94,6 +121,52 @@ TEST(DrawnChanges, ALevelAtRestAPetsSkillsAndThePausePopupOverTheLevel) {
     gm().matchCount.fill(1000);
     game.wait(6);
     game.script("tap showPausePanel\nwait 2\ntap hidePausePanel\nwait 2");
+}
+
+// While only figures swing and breathe, every other frame is left out; a frame in which a piece moves never is; and
+// what is painted is still painted right.
+TEST(DrawnChanges, AtRestEveryOtherFrameIsLeftOutButNoneInWhichAPieceMoves) {
+    struct Screen {
+        std::string name;
+        std::function<void(PlayedGame&)> open;
+    };
+    skipTutorials();
+    const std::vector<Screen> screens{
+        {"the start menu", [](PlayedGame& game) { game.loadScene("LoadScene"); }},
+        {"the map", [](PlayedGame& game) { game.loadScene("map"); }},
+        {"a level with a baker, animals and bread guys", [](PlayedGame& game) { openLevelScene(game, 33); }},
+        {"a level on hexagons", [](PlayedGame& game) { openLevelScene(game, 46); }},
+    };
+    for (const Screen& screen : screens) {
+        SCOPED_TRACE(screen.name);
+        PlayedGame game;
+        TwoPictures pictures{game, kScreenSize, true};
+        screen.open(game);
+        game.wait(6);
+        const int before = pictures.leftOut();
+        game.step(180);
+        EXPECT_GE(pictures.leftOut() - before, 85);
+    }
+
+    const std::string threeRows = "? ? ? ? ? ? ? ? ? / ? ? ? ? ? ? ? ? ? / ? ? ? ? ? ? ? ? ?";
+    TestLevel level{threeRows + " / ? ? ? ? ? ? ? ? ? / b- b y b| y* ? ? ? ? / " + threeRows,
+                    {.refill = true, .colours = 5}};
+    TwoPictures pictures{level, kScreenSize, true};
+    level.wait(2);
+    std::vector<Vec3> shown = placesOfPieces();
+    std::vector<Vec3> before = shown;
+    int moved = 0;
+    pictures.afterEachFrame = [&](bool painted) {
+        const std::vector<Vec3> now = placesOfPieces();
+        if (!painted && now != shown) ADD_FAILURE() << "a frame in which pieces moved was left out";
+        if (painted) shown = now;
+        moved += std::exchange(before, now) != now;
+    };
+    level.swap({2, 4}, {3, 4});
+    do {
+        level.step();
+    } while (!isBoardReady());
+    EXPECT_GT(moved, 0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "platform/draw/painter.h"
 
@@ -18,6 +19,13 @@ void BloodBar1::setBoolBarStatus() {
     const float total = std::strtof(total_count.c_str(), nullptr);
     Slider& silder = *node().get<Slider>();
     silder.setValue(total > 0 ? std::strtof(current_count.c_str(), nullptr) / total : 0);
+}
+
+bool BloodBar::lookChanged() {
+    Look now{theSkin, bloodValue, {positionX, positionY}, current_count, total_count};
+    if (now == painted_) return false;
+    painted_ = std::move(now);
+    return true;
 }
 
 void BloodBar::onDraw(Painter& painter) const {

@@ -1,6 +1,7 @@
 // Health bars that read "current/total".
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/draw/label.h"
@@ -30,6 +31,8 @@ public:
         Color groove = rgb(0x6b2140);
         Color fill = rgb(0xe5233f);
         TextStyle text{.size = 11, .color = {}, .align = Align::Left};
+
+        bool operator==(const Skin&) const = default;
     };
 
     Skin theSkin;
@@ -41,7 +44,21 @@ public:
     std::string total_count = "99";
 
 private:
+    /// All that it draws from.
+    struct Look {
+        Skin skin;
+        float value = 0;
+        Vec2 corner{0};
+        std::string current;
+        std::string total;
+
+        bool operator==(const Look&) const = default;
+    };
+
     void onDraw(Painter& painter) const override;
+    bool lookChanged() override;
+
+    std::optional<Look> painted_;
 };
 
 }  // namespace crumb

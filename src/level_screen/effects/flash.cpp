@@ -1,6 +1,7 @@
 #include "level_screen/effects/flash.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/core/game_time.h"
 #include "platform/draw/painter.h"
@@ -9,6 +10,20 @@ namespace crumb {
 
 void Flash::onEnable() {
     shownAt_ = gameTime().now;
+    restyled_ = true;
+}
+
+bool Flash::shows() const {
+    const float life = (static_cast<float>(gameTime().now - shownAt_) - look_.delay) / look_.seconds;
+    return sprite_ && life >= 0 && life < 1;
+}
+
+bool Flash::lookChanged() {
+    const bool now = shows();
+    const bool restyled = std::exchange(restyled_, false);
+    // The frame after its life is over, it is gone from the picture too.
+    const bool showed = std::exchange(showed_, now);
+    return restyled || showed || now;
 }
 
 void Flash::onDraw(Painter& painter) const {

@@ -34,16 +34,27 @@ public:
     /// From being shown until it is gone.
     float length() const { return look_.delay + look_.seconds; }
     /// Null shows nothing.
-    void setSprite(const Sprite* sprite) { sprite_ = sprite; }
-    void setColor(Color color) { look_.color = color; }
+    void setSprite(const Sprite* sprite) {
+        sprite_ = sprite;
+        restyled_ = true;
+    }
+    void setColor(Color color) {
+        look_.color = color;
+        restyled_ = true;
+    }
 
 private:
     void onEnable() override;
     void onDraw(Painter& painter) const override;
+    bool lookChanged() override;
+    /// From its delay to the end of its life.
+    bool shows() const;
 
     FlashLook look_;
     const Sprite* sprite_;
     double shownAt_ = 0;
+    bool restyled_ = true;
+    bool showed_ = false;  ///< `shows` when it was last asked whether its look changed.
 };
 
 }  // namespace crumb

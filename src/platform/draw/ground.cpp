@@ -24,6 +24,12 @@ void addRim(MeshDraw& mesh, const MeshVertex& near, const MeshVertex& far, float
 
 }  // namespace
 
+bool Ground::lookChanged() {
+    if (patches == painted_) return false;
+    painted_ = patches;
+    return true;
+}
+
 void Ground::onDraw(Painter& painter) const {
     const Placement& place = painter.placement();
     if (!place.perspective) return;

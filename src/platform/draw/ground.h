@@ -16,6 +16,8 @@ public:
         float z;
         float left;
         float right;
+
+        bool operator==(const Edge&) const = default;
     };
     struct Patch {
         Edge near;
@@ -23,6 +25,8 @@ public:
         Color color;
         /// A soft rim of this many points down both sides, since triangles have no smoothed edges of their own.
         float feather = 0;
+
+        bool operator==(const Patch&) const = default;
     };
 
     /// Later patches cover earlier ones. The bend is straight within a patch, so keep them short.
@@ -30,6 +34,10 @@ public:
 
 protected:
     void onDraw(Painter& painter) const override;
+    bool lookChanged() override;
+
+private:
+    std::vector<Patch> painted_;
 };
 
 }  // namespace crumb

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "platform/assets/sprite.h"
 #include "platform/core/game_time.h"
@@ -43,6 +44,19 @@ void ParticleSystem::play() {
     playing_ = true;
     beganAt_ = clockOf(*this);
     seed_ = effectRandom().range(0, std::numeric_limits<int>::max());
+}
+
+bool ParticleSystem::mayShow() const {
+    if (!playing_ || emitter.sprites.empty()) return false;
+    const auto elapsed = static_cast<float>(clockOf(*this) - beganAt_) - emitter.startDelay;
+    return emitter.loop || elapsed < emitter.duration + emitter.lifetime.max;
+}
+
+bool ParticleSystem::lookChanged() {
+    const bool shows = mayShow();
+    // The frame after the last particle is gone, it is gone from the picture too.
+    const bool showed = std::exchange(showed_, shows);
+    return showed || shows;
 }
 
 void ParticleSystem::onDraw(Painter& painter) const {

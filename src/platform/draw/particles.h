@@ -51,13 +51,19 @@ public:
 protected:
     void onEnable() override { play(); }
     void onDraw(Painter& painter) const override;
+    bool lookChanged() override;
 
 private:
+    /// Whether a particle may be alive: from the start until the last one's longest life is over, and forever in a
+    /// loop.
+    bool mayShow() const;
+
     void drawParticle(Painter& painter, std::uint32_t number, float age) const;
 
     double beganAt_ = 0;
     std::uint32_t seed_ = 0;
     bool playing_ = false;
+    bool showed_ = false;  ///< `mayShow` when it was last asked whether its look changed.
 };
 
 }  // namespace crumb

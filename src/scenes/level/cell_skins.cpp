@@ -1,6 +1,7 @@
 // The templates of the tiles, the cell layers and the walls.
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/draw/painter.h"
 #include "scenes/level/board_art.h"
@@ -60,7 +61,10 @@ private:
             const bool enclosed = around.size() == 6 && std::ranges::all_of(around, isPlayed);
             if (isPlayed(cell) && !enclosed) outerCells_.emplace_back(cell->localPos);
         }
+        laid_ = true;
     }
+
+    bool lookChanged() override { return std::exchange(laid_, false); }
 
     void onDraw(Painter& painter) const override {
         for (const Sprite* sprite : layers_) {
@@ -70,6 +74,7 @@ private:
 
     std::array<const Sprite*, 2> layers_{findSprite("board/tiles/hex_rim"), findSprite("board/tiles/hex_crust")};
     std::vector<Vec2> outerCells_;
+    bool laid_ = false;
 };
 
 /// A code that stands for no border has an empty picture.

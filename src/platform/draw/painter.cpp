@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 
+#include "platform/motion/scheduler.h"
 #include "platform/scene/camera.h"
 #include "platform/scene/world.h"
 
@@ -61,6 +62,8 @@ struct Painter::Kept {
     std::vector<PaintOrder> order;       ///< The keys in the picture's order.
     std::vector<float> view;             ///< Of the cameras.
     long marksMade = 0;                  ///< When it was painted.
+    /// Nothing but steady motion had changed since the picture before it.
+    bool steady = false;
 };
 
 namespace {
@@ -105,6 +108,22 @@ void Painter::markChanges() {
         __builtin_prefetch(first);
         __builtin_prefetch(static_cast<const char*>(last) + kLine - 1);
     };
+    // Looks first, since a node's flag of steady motion, which looks may set too, is spent on its fields.
+    const std::vector<Component*>& painting = Component::watched();
+    for (std::size_t i = 0; i < painting.size(); ++i) {
+        if (i + kAhead < painting.size()) askAhead(painting[i + kAhead], painting[i + kAhead] + 1);
+        Component& drawing = *painting[i];
+        if (!drawing.draws_ || !drawing.lookChanged()) continue;
+        // A node that shows nothing, faded out or shrunk to nothing, goes on showing nothing whatever its look,
+        // until its own fields change.
+        Node& node = *drawing.node_;
+        if (node.inPicture_ && !node.showsChildren_) continue;
+        if (node.movesSteadily_) {
+            node.markChangedSteadily();
+        } else {
+            node.markChanged();
+        }
+    }
     std::vector<Node::Watched>& all = Node::watchedNodes();
     for (std::size_t i = 0; i < all.size(); ++i) {
         if (i + kAhead < all.size()) askAhead(&all[i + kAhead].node->localPosition, &all[i + kAhead].node->clipCentre);
@@ -120,20 +139,15 @@ void Painter::markChanges() {
             node.markChanged();
         }
     }
-    const std::vector<Component*>& painting = Component::watched();
-    for (std::size_t i = 0; i < painting.size(); ++i) {
-        if (i + kAhead < painting.size()) askAhead(painting[i + kAhead], painting[i + kAhead] + 1);
-        Component& drawing = *painting[i];
-        if (!drawing.draws_ || !drawing.lookChanged()) continue;
-        // A node that shows nothing, faded out or shrunk to nothing, goes on showing nothing whatever its look,
-        // until its own fields change.
-        if (!drawing.node_->inPicture_ || drawing.node_->showsChildren_) drawing.node_->markChanged();
-    }
 }
 
 bool Painter::onlyPosesChanged() {
-    markChanges();
     const Kept& kept = processWide<Kept>();
+    // Right after a picture in which only steady motion had changed, and while no tween that ends is under way and
+    // the scene keeps its shape, the scene is not looked over for changes, which is most of the cost of a frame that
+    // is not painted. Whatever the game's own updates and routines set meanwhile shows in the next frame.
+    const bool stillSteady = kept.steady && scheduler().movedOnlySteadily() && Node::marksMade() == kept.marksMade;
+    if (!stillSteady) markChanges();
     return Node::marksMade() == kept.marksMade && viewOfCameras() == kept.view;
 }
 
@@ -160,6 +174,7 @@ bool Painter::lookForChanges(Kept& kept) {
 Picture Painter::paintPicture() {
     Kept& kept = processWide<Kept>();
     const bool everything = lookForChanges(kept);
+    kept.steady = !everything && Node::marksMade() == kept.marksMade;
     Painter painter;
     painter.keeping_ = true;
     painter.last_ = std::move(kept.items);

@@ -186,12 +186,16 @@ const Animator::Rest* Animator::restOf(const std::string& path) {
 void Animator::strike(const Clip& clip, std::optional<float> share) {
     for (const Clip::Track& track : clip.tracks) {
         const Vec2 value = share ? valueAt(track.keys, *share) : restingValue(track.kind);
-        if (const Rest* rest = restOf(track.path)) applyTrack(track.kind, *rest->node, rest->place, rest->alpha, value);
+        const Rest* rest = restOf(track.path);
+        if (!rest) continue;
+        applyTrack(track.kind, *rest->node, rest->place, rest->alpha, value);
+        rest->node->moveSteadily();
     }
     for (const Clip::Frames& frames : clip.frames) {
         const Rest* rest = restOf(frames.path);
         Image* image = rest ? rest->node->get<Image>() : nullptr;
         if (!image) continue;
+        rest->node->moveSteadily();
         const auto following = share ? firstKeyAfter(frames.sprites, *share) : frames.sprites.begin();
         image->sprite = following == frames.sprites.begin() ? rest->sprite : findSprite(std::prev(following)->value);
     }

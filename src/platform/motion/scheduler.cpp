@@ -66,6 +66,7 @@ void Scheduler::beginFrame() {
 
 void Scheduler::run() {
     const GameTime& time = gameTime();
+    steady_ = true;
     advanceTweens();
     for (; !inRealTime_.empty() && inRealTime_.top().due <= time.realNow + kTimeSlack; inRealTime_.pop()) {
         inGameTime_.push({time.now, sequence_++, inRealTime_.top().job});
@@ -83,7 +84,10 @@ void Scheduler::advanceTweens() {
     const std::size_t count = tweens_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Tween* tween = tweens_[i].get();
-        if (!tween || !tween->advance(tween->realTime_ ? time.realNow : time.now)) continue;
+        if (!tween) continue;
+        const double now = tween->realTime_ ? time.realNow : time.now;
+        if (tween->loop_ == Loop::Once && now - tween->startsAt_ >= -kTimeSlack) steady_ = false;
+        if (!tween->advance(now)) continue;
         const double endedAt = tween->realTime_ ? time.now : tween->startsAt_ + tween->duration_;
         inGameTime_.push({endedAt, sequence_++, Ref<Job>{tween}});
     }

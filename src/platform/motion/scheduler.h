@@ -38,6 +38,8 @@ public:
     void beginFrame();
     void run();
     void freeRetired() { retired_.clear(); }
+    /// Whether the last run moved nothing but what loops: no tween that ends was under way.
+    bool movedOnlySteadily() const { return steady_; }
 
 private:
     struct Wake {
@@ -59,6 +61,7 @@ private:
     std::vector<Ref<Tween>> tweens_;
     std::vector<std::unique_ptr<Job>> retired_;
     long sequence_ = 0;
+    bool steady_ = true;
 };
 
 inline Scheduler& scheduler() {

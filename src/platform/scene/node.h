@@ -135,8 +135,8 @@ public:
     /// Has the node painted again in the next picture, with all below it. Its own fields, its components' looks and
     /// its children are watched already; this is for a picture that depends on anything else.
     void markChanged();
-    /// What changes the node's fields in this frame is the steady motion of something at rest, as a looping tween's,
-    /// which the window may show at a lower rate.
+    /// What changes the node's fields or its components' looks in this frame is the steady motion of something at
+    /// rest, as a looping tween's or a pose's, which the window may show at a lower rate.
     void moveSteadily() { movesSteadily_ = true; }
     /// Grows with every mark but those of steady motion.
     static long marksMade();

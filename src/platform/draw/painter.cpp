@@ -113,11 +113,10 @@ void Painter::markChanges() {
     for (std::size_t i = 0; i < painting.size(); ++i) {
         if (i + kAhead < painting.size()) askAhead(painting[i + kAhead], painting[i + kAhead] + 1);
         Component& drawing = *painting[i];
-        if (!drawing.draws_ || !drawing.lookChanged()) continue;
-        // A node that shows nothing, faded out or shrunk to nothing, goes on showing nothing whatever its look,
-        // until its own fields change.
+        // A node that shows nothing, faded out or shrunk to nothing, as a level's score labels wait, goes on showing
+        // nothing whatever its look, until its own fields change.
         Node& node = *drawing.node_;
-        if (node.inPicture_ && !node.showsChildren_) continue;
+        if (!drawing.draws_ || (node.inPicture_ && !node.showsChildren_) || !drawing.lookChanged()) continue;
         if (node.movesSteadily_) {
             node.markChangedSteadily();
         } else {

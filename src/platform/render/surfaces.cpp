@@ -10,6 +10,10 @@
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#define CRUMB_WIDE_BLEND 1
+#endif
 
 namespace crumb {
 namespace {
@@ -150,11 +154,70 @@ bool untinted(const SDL_Color& tint) {
     return tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
 }
 
-/// One row of `over`, the same to the last bit whether four pixels go at once or one.
+#ifdef CRUMB_WIDE_BLEND
+/// x / 255, rounded, in each of sixteen channels.
+__attribute__((target("avx2"))) __m256i over255Wide(__m256i x) {
+    const __m256i rounded = _mm256_add_epi16(x, _mm256_set1_epi16(128));
+    return _mm256_srli_epi16(_mm256_add_epi16(rounded, _mm256_srli_epi16(rounded, 8)), 8);
+}
+
+/// Four pixels in sixteen bits a channel, two in each half, as `blendRow` blends two.
+__attribute__((target("avx2"))) __m256i blendFour(__m256i colour, __m256i below, __m256i tint, bool plain) {
+    const __m256i alphaLanes = _mm256_setr_epi16(0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0, -1);
+    const __m256i full = _mm256_set1_epi16(255);
+    if (!plain) colour = over255Wide(_mm256_mullo_epi16(colour, tint));
+    const __m256i alpha = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(colour, 0xff), 0xff);
+    const __m256i own = _mm256_or_si256(_mm256_andnot_si256(alphaLanes, colour), _mm256_and_si256(alphaLanes, full));
+    return over255Wide(
+        _mm256_add_epi16(_mm256_mullo_epi16(own, alpha), _mm256_mullo_epi16(below, _mm256_sub_epi16(full, alpha))));
+}
+
+/// The pixels of a row eight at a time, where the processor can; the same to the last bit as four at a time. Returns
+/// how many it blended.
+__attribute__((target("avx2"))) int blendEights(const Uint32* from, Uint32* to, int count, const SDL_Color& colours,
+                                                Uint32 forced, bool plain) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i alphas = _mm256_set1_epi32(static_cast<int>(kAlpha));
+    const __m256i forcedAlpha = _mm256_set1_epi32(static_cast<int>(forced));
+    const __m256i tint =
+        _mm256_setr_epi16(colours.b, colours.g, colours.r, colours.a, colours.b, colours.g, colours.r, colours.a,
+                          colours.b, colours.g, colours.r, colours.a, colours.b, colours.g, colours.r, colours.a);
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+        const __m256i colour =
+            _mm256_or_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i)), forcedAlpha);
+        const __m256i alpha = _mm256_and_si256(colour, alphas);
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, zero)) == -1) continue;
+        auto* out = reinterpret_cast<__m256i*>(to + i);
+        if (plain && _mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, alphas)) == -1) {
+            _mm256_storeu_si256(out, colour);
+            continue;
+        }
+        const __m256i below = _mm256_loadu_si256(out);
+        const __m256i low =
+            blendFour(_mm256_unpacklo_epi8(colour, zero), _mm256_unpacklo_epi8(below, zero), tint, plain);
+        const __m256i high =
+            blendFour(_mm256_unpackhi_epi8(colour, zero), _mm256_unpackhi_epi8(below, zero), tint, plain);
+        _mm256_storeu_si256(out, _mm256_packus_epi16(low, high));
+    }
+    return i;
+}
+
+const bool kBlendsEights = [] {
+    // Before other constructors may have asked.
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") != 0;
+}();
+#endif
+
+/// One row of `over`, the same to the last bit whether eight, four pixels go at once or one.
 void blendRow(const Uint32* from, Uint32* to, int count, const Cover& cover) {
     const bool plain = untinted(cover.tint);
     const Uint32 forced = cover.opaque ? kAlpha : 0;
     int i = 0;
+#ifdef CRUMB_WIDE_BLEND
+    if (kBlendsEights) i = blendEights(from, to, count, cover.tint, forced, plain);
+#endif
 #ifdef __SSE2__
     const __m128i zero = _mm_setzero_si128();
     const __m128i alphas = _mm_set1_epi32(static_cast<int>(kAlpha));

@@ -13,6 +13,11 @@ void TopTargetAnim::onStart() {
     start(blink(static_cast<float>(effectRandom().range(5, 15)) * 0.1F));
 }
 
+void TopTargetAnim::show(const Sprite* eyes) {
+    gem->sprite = eyes;
+    node().moveSteadily();
+}
+
 Routine TopTargetAnim::blink(float wfs0) {
     constexpr float wfs1 = 0.2F;  // A wink.
     constexpr float wfs2 = 1.5F;  // The rest after two.
@@ -20,13 +25,13 @@ Routine TopTargetAnim::blink(float wfs0) {
     const Sprite* shut = findSprite(normal_tag + " 1");
     while (gameTime().scale == 1) {
         co_await seconds(wfs0);
-        gem->sprite = shut;
+        show(shut);
         co_await seconds(wfs1);
-        gem->sprite = open;
+        show(open);
         co_await seconds(wfs1);
-        gem->sprite = shut;
+        show(shut);
         co_await seconds(wfs1);
-        gem->sprite = open;
+        show(open);
         co_await seconds(wfs2);
     }
 }

@@ -11,6 +11,8 @@ class TopTargetAnim final : public Component {
 private:
     void onStart() override;
     Routine blink(float wfs0);
+    /// A blink is the steady motion of an icon at rest, which the window may show at a lower rate.
+    void show(const Sprite* eyes);
 
     Ref<Image> gem;
     std::string normal_tag;

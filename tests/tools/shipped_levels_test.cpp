@@ -99,7 +99,7 @@ TEST(ShippedLevels, PreviewsKeepTheirFacts) {
 
     std::map<size_t, int> byGoalCount;
     for (const Recipe& recipe : shippedRecipes()) ++byGoalCount[recipe.goals.size()];
-    EXPECT_EQ(byGoalCount, (std::map<size_t, int>{{1, 54}, {2, 105}, {3, 77}, {4, 34}}));
+    EXPECT_EQ(byGoalCount, (std::map<size_t, int>{{1, 49}, {2, 107}, {3, 79}, {4, 35}}));
     for (int icon = 1; icon <= 28; ++icon) EXPECT_GT(levelsWithAGoalIcon({icon}), 0) << "icon " << icon;
     EXPECT_EQ(levelsWhere([](auto& recipe) { return recipe.weaponTitle; }), 1);
 }

@@ -282,6 +282,10 @@ class Figures:
             return ("timed levels at a quick pace", "within 20 points", "not measured", False)
         gaps = []
         for n in timed:
+            if not self.quick[n]:
+                self.miss("tempo", f"level {n}: not played at a quick pace")
+                gaps.append(100)
+                continue
             quick = sum(r["result"] == "won" for r in self.quick[n]) / len(self.quick[n])
             gaps.append(round(100 * abs(quick - self.rate[n])))
             if gaps[-1] > 20:

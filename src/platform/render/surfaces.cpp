@@ -68,23 +68,24 @@ Uint32 blendSquare(const Uint32* above, const Uint32* below, const std::array<Ui
 }
 
 #ifdef __SSE2__
-/// What `turn` gives four pixels in a row, to the same bits as `blendSquare`, when the squares of all four lie inside
-/// the source or all four beyond its reach: the sums are alike, only made two products at a time. `x` and `u` are
-/// where the four lie in the source, in 1/65536 of a pixel. False for any other four, which are turned one by one.
-bool turnFour(SDL_Surface& source, __m128i x, __m128i u, Uint32* out) {
+/// What `turn` gives four pixels in a row, to the same bits as `blendSquare`, for those whose squares lie inside the
+/// source or beyond its reach: the sums are alike, only made two products at a time. `x` and `u` are where the four
+/// lie in the source, in 1/65536 of a pixel. Returns a bit for each of the others, whose squares cross the source's
+/// edge, which are turned one by one.
+int turnFour(SDL_Surface& source, __m128i x, __m128i u, Uint32* out) {
     const __m128i zero = _mm_setzero_si128();
     const __m128i left = _mm_srai_epi32(x, 16);
     const __m128i top = _mm_srai_epi32(u, 16);
     const auto within = [](__m128i at, int first, int last) {
         return _mm_and_si128(_mm_cmpgt_epi32(at, _mm_set1_epi32(first - 1)), _mm_cmplt_epi32(at, _mm_set1_epi32(last)));
     };
-    const int inside = _mm_movemask_epi8(_mm_and_si128(within(left, 0, source.w - 1), within(top, 0, source.h - 1)));
-    if (inside != 0xffff) {
-        // A square that does not reach the source at all gives nothing.
-        const int near = _mm_movemask_epi8(_mm_and_si128(within(left, -1, source.w), within(top, -1, source.h)));
-        if (near != 0) return false;
+    const auto lanes = [](__m128i mask) { return _mm_movemask_ps(_mm_castsi128_ps(mask)); };
+    const int inside = lanes(_mm_and_si128(within(left, 0, source.w - 1), within(top, 0, source.h - 1)));
+    // A square that does not reach the source at all gives nothing.
+    const int near = lanes(_mm_and_si128(within(left, -1, source.w), within(top, -1, source.h)));
+    if (near == 0) {
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out), zero);
-        return true;
+        return 0;
     }
     // Weights in 1/256, each below 2^16 before its shift, so that products of sixteen bits are exact.
     const __m128i low = _mm_set1_epi32(255);
@@ -110,6 +111,10 @@ bool turnFour(SDL_Surface& source, __m128i x, __m128i u, Uint32* out) {
         return _mm_unpacklo_epi8(_mm_unpacklo_epi8(side, _mm_srli_si128(side, 4)), zero);
     };
     const auto blendLane = [&]<int kLane>(std::integral_constant<int, kLane>) {
+        if ((inside >> kLane & 1) == 0) {
+            if ((near >> kLane & 1) == 0) out[kLane] = 0;
+            return;
+        }
         const Uint32* above = pixels + static_cast<std::ptrdiff_t>(tops[kLane]) * pitch + lefts[kLane];
         const __m128i sums =
             _mm_add_epi32(_mm_madd_epi16(pair(above), _mm_shuffle_epi32(aboveWeights, kLane * 0x55)),
@@ -121,7 +126,7 @@ bool turnFour(SDL_Surface& source, __m128i x, __m128i u, Uint32* out) {
     blendLane(std::integral_constant<int, 1>{});
     blendLane(std::integral_constant<int, 2>{});
     blendLane(std::integral_constant<int, 3>{});
-    return true;
+    return near & ~inside;
 }
 #endif
 
@@ -428,12 +433,11 @@ void turn(SDL_Surface& source, float clockwiseDegrees, SDL_Surface& target, glm:
         const __m128i stepsX = _mm_setr_epi32(0, stepX, 2 * stepX, 3 * stepX);
         const __m128i stepsU = _mm_setr_epi32(0, stepU, 2 * stepU, 3 * stepU);
         for (; done + 4 <= out.size(); done += 4) {
-            if (!turnFour(source, _mm_add_epi32(_mm_set1_epi32(x), stepsX), _mm_add_epi32(_mm_set1_epi32(u), stepsU),
-                          &out[done])) {
-                for (std::size_t i = 0; i < 4; ++i) {
-                    const auto step = static_cast<std::int32_t>(i);
-                    out[done + i] = turned(x + step * stepX, u + step * stepU);
-                }
+            const int edges = turnFour(source, _mm_add_epi32(_mm_set1_epi32(x), stepsX),
+                                       _mm_add_epi32(_mm_set1_epi32(u), stepsU), &out[done]);
+            for (std::size_t i = 0; edges != 0 && i < 4; ++i) {
+                const auto step = static_cast<std::int32_t>(i);
+                if ((edges >> i & 1) != 0) out[done + i] = turned(x + step * stepX, u + step * stepU);
             }
             x += 4 * stepX;
             u += 4 * stepU;

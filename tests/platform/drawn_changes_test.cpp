@@ -5,6 +5,7 @@
 #include "../pets/pet_save.h"
 #include "board_engine/game_manager.h"
 #include "platform/draw/painter.h"
+#include "platform/input/input.h"
 #include "platform/render/snapshot.h"
 #include "playtest/bot/bot.h"
 #include "playtest/level_play.h"
@@ -15,16 +16,18 @@ namespace {
 
 class TwoPictures {
 public:
-    /// `atRest`: a frame that only poses, after one that was painted, is left out, as the window leaves it out.
+    /// `atRest`: frames are left out as the window leaves them out: untouched, after a painted one, the one that it
+    /// sleeps through when that picture rested, or else one that only poses.
     explicit TwoPictures(Driver& game, glm::ivec2 size = kScreenSize, bool atRest = false)
         : whole_(size), changes_(size) {
         game.afterEachFrame = [this, atRest] {
-            const bool leftOut = atRest && painted_ && Painter::onlyPosesChanged();
+            const bool leftOut = atRest && input().idle() && painted_ && (resting_ || Painter::onlyPosesChanged());
             painted_ = !leftOut;
             if (leftOut) {
                 ++leftOut_;
             } else {
                 compare();
+                resting_ = input().idle() && Painter::restingAfterPicture();
             }
             if (afterEachFrame) afterEachFrame(painted_);
         };
@@ -64,6 +67,7 @@ private:
     int frames_ = 0;
     bool failed_ = false;
     bool painted_ = false;
+    bool resting_ = false;
     int leftOut_ = 0;
 };
 

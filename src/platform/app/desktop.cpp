@@ -31,24 +31,28 @@ constexpr int kMinimisedWakeMilliseconds = 1000;
 /// only once in this many frames: the eye sees no difference in so small a motion, and the game does half the work.
 constexpr int kFramesAPoseIsShown = 2;
 
-Seconds frameLength(int stillFrames) {
+/// `frames`: how many frames the game sleeps through, while it rests.
+Seconds frameLength(int stillFrames, int frames) {
     const bool dozing = gameTime().scale == 0 && stillFrames >= kStillFramesBeforeDozing && input().idle();
-    return dozing ? kDozingFrame : Seconds{1.F / static_cast<float>(std::max(1, gameTime().targetFrameRate))};
+    const int rate = std::max(1, gameTime().targetFrameRate);
+    return dozing ? kDozingFrame : Seconds{static_cast<float>(frames) / static_cast<float>(rate)};
 }
 
-/// Handles events until the next frame is due. No frame is while the window is minimised.
-void awaitNextFrame(Window& window, Clock::time_point lastStart, int stillFrames) {
+/// Handles events until the next frame is due, when `frames` have passed since the last began, or a touch comes. No
+/// frame is while the window is minimised.
+void awaitNextFrame(Window& window, Clock::time_point lastStart, int stillFrames, int frames) {
     while (!Host::quitRequested()) {
         if (window.minimised()) {
             window.awaitEvents(kMinimisedWakeMilliseconds);
             continue;
         }
-        const Seconds length = frameLength(stillFrames);
+        const Seconds length = frameLength(stillFrames, frames);
         const auto left = std::chrono::ceil<Clock::duration>(length - (Clock::now() - lastStart));
         if (left <= Clock::duration::zero()) return;
-        if (length > kLongestSleep) {
-            // A touch wakes a dozing frame at once.
+        if (length > kLongestSleep || frames > 1) {
+            // A touch wakes a dozing frame, or one that sleeps through the frame before it, at once.
             window.awaitEvents(static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(left).count()));
+            if (!input().idle()) return;
             continue;
         }
         // Input waits for the frame whether it is taken in now or then, and waiting on the display would wake the
@@ -74,19 +78,23 @@ void Desktop::run() {
     Clock::time_point frameStart = Clock::now();
     int stillFrames = 0;
     int framesShown = 0;
+    bool resting = false;
     while (!Host::quitRequested()) {
-        awaitNextFrame(*window_, frameStart, stillFrames);
+        awaitNextFrame(*window_, frameStart, stillFrames, resting ? kFramesAPoseIsShown : 1);
         if (Host::quitRequested()) break;
         const Clock::time_point previousStart = std::exchange(frameStart, Clock::now());
         const bool touched = !input().idle();
         // What counts real time during a pause must get the whole of a dozing frame.
         const Seconds longest = gameTime().scale == 0 ? kDozingFrame + kLongestFrame : kLongestFrame;
         App::frame(std::min<Seconds>(frameStart - previousStart, longest).count());
-        // Input and everything that the game itself moves are shown at once.
-        if (!touched && ++framesShown < kFramesAPoseIsShown && Painter::onlyPosesChanged()) continue;
+        // Input and everything that the game itself moves are shown at once, and a frame that slept through the one
+        // before it is due to be shown.
+        if (!touched && !resting && ++framesShown < kFramesAPoseIsShown && Painter::onlyPosesChanged()) continue;
         framesShown = 0;
         const bool changed = window_->show(Painter::paintPicture());
         stillFrames = changed || touched ? 0 : std::min(stillFrames + 1, kStillFramesBeforeDozing);
+        // At rest the game wakes only for the frames that it shows, or for a touch.
+        resting = !touched && Painter::restingAfterPicture();
     }
 }
 

@@ -150,6 +150,11 @@ bool Painter::onlyPosesChanged() {
     return Node::marksMade() == kept.marksMade && viewOfCameras() == kept.view;
 }
 
+bool Painter::restingAfterPicture() {
+    const Kept& kept = processWide<Kept>();
+    return kept.steady && scheduler().movedOnlySteadily() && Node::marksMade() == kept.marksMade;
+}
+
 bool Painter::lookForChanges(Kept& kept) {
     std::vector<Component*>& painting = Component::watched();
     // Posing comes first, since it may change any node or look. A component that neither poses nor draws, as it

@@ -44,6 +44,9 @@ public:
     /// Whether nothing has changed since the last picture but what poses, that is the steady motion of things at
     /// rest, which may be shown at a lower rate. It looks over the scene for changes, as painting does.
     static bool onlyPosesChanged();
+    /// Whether the picture painted last changed from the one before only by steady motion, or not at all, with no
+    /// tween that ends under way: the frame after it will most likely change no more, and may be slept through.
+    static bool restingAfterPicture();
     /// The same picture, painted whole, and leaving what painting keeps alone: to check what it keeps.
     static DrawList paintAfresh();
 

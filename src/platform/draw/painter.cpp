@@ -145,8 +145,7 @@ bool Painter::onlyPosesChanged() {
     // Right after a picture in which only steady motion had changed, and while no tween that ends is under way and
     // the scene keeps its shape, the scene is not looked over for changes, which is most of the cost of a frame that
     // is not painted. Whatever the game's own updates and routines set meanwhile shows in the next frame.
-    const bool stillSteady = kept.steady && scheduler().movedOnlySteadily() && Node::marksMade() == kept.marksMade;
-    if (!stillSteady) markChanges();
+    if (!restingAfterPicture()) markChanges();
     return Node::marksMade() == kept.marksMade && viewOfCameras() == kept.view;
 }
 

@@ -7,6 +7,7 @@
 #include "board_engine/game_manager.h"
 #include "level_rules/winning_conditions.h"
 #include "platform/core/game_time.h"
+#include "platform/core/log.h"
 #include "platform/widgets/slider.h"
 
 namespace crumb {
@@ -174,6 +175,7 @@ Routine WinningConditions::releaseAlone(int id) {
 }
 
 Routine WinningConditions::releaseTogether() {
+    logInfo("清屏");
     effects().doAnimAt(animType::SnowMonsterClearScreen, kClearScreenPlace);
     co_await holdInput(kClearScreenSeconds);
     SnowMonsterClearAllBoard();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "kinds/pieces/piece_template.h"
+#include "platform/core/log.h"
 
 namespace crumb {
 
@@ -24,6 +25,7 @@ public:
 
     void splashDamage(Board& board) override {
         constexpr float kUnwrapSeconds = 0.1F;
+        logInfo("piece splashDamage:");
         board.piece()->removePiece();
         board.spawnNewAppear(gm().pieceKind(PieceKind::Lollipop), kUnwrapSeconds, 0);
     }

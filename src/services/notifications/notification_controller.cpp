@@ -1,5 +1,6 @@
 #include "services/notifications/notification_controller.h"
 
+#include "platform/core/log.h"
 #include "platform/notifications/local_notifications.h"
 #include "platform/storage/prefs.h"
 
@@ -45,6 +46,7 @@ void NotificationController::CancelDailyReward() {
 }
 
 void NotificationController::HeartFullNitificotion(std::int64_t second) {
+    logInfo("second = {}", second);
     Prefs::setInt(kLivesFullIdKey, scheduleInPlaceOfOthers(livesFull(), second));
 }
 

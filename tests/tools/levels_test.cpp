@@ -7,6 +7,7 @@
 #include "platform/assets/asset_folder.h"
 #include "playtest/bot/bot.h"
 #include "playtest/level_play.h"
+#include "process.h"
 #include "support/test_level.h"
 
 namespace crumb {
@@ -14,6 +15,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 const std::filesystem::path kProject = SOURCE_FOLDER;
 const std::string kHead = "level 3; colours b y g r; moves 9; goals b 5\n";
@@ -135,6 +137,33 @@ TEST(LevelGuide, EveryExampleCanBePlayed) {
         TestLevel level{bake(recipe), {.hexagon = recipe.hexagons, .search = true}};
         EXPECT_NO_THROW(playLevel(level)) << recipe.number;
     }
+}
+
+// The campaign's figures: a level exactly 15 points under both of its neighbours is one of a chapter's hard levels,
+// though 70% less 55% falls a hair short of 15 points in floating point.
+TEST(CampaignFigures, AHardLevelExactlyFifteenPointsUnderItsNeighboursCounts) {
+    const TemporaryFolder folder;
+    std::string runs;
+    for (int level = 1; level <= 270; ++level) {
+        const bool hard = level == 37 || level == 44 || level == 51 || level == 58;
+        for (int game = 0; game < 20; ++game) {
+            const bool won = game < (hard ? 11 : 14);
+            runs += fmt::format(R"({{"level": {}, "seed": {}, "result": "{}", "moves": 10, "allowed_moves": 20, )"
+                                R"("stars": {}}})"
+                                "\n",
+                                level, game, won ? "won" : "lost", won ? 3 : 0);
+        }
+    }
+    ASSERT_TRUE(writeFile(folder.path() / "runs.jsonl", runs));
+    Process figures{
+        {"python3", (kProject / "tools/levels/campaign_figures.py").string(), (folder.path() / "runs.jsonl").string()}};
+    ASSERT_EQ(figures.exitStatus(), 0) << figures.errors();
+    const std::string printed = figures.output();
+    // Chapter 2 has its four hard levels 7 apart; the other chapters have none.
+    EXPECT_THAT(printed, Not(HasSubstr("chapter 2: dips")));
+    EXPECT_THAT(printed, HasSubstr("chapter 3: dips at []"));
+    EXPECT_THAT(printed,
+                HasSubstr("| a dip of 15 points | every 5 to 10 levels, an easier one after | 1 of 9 chapters | no |"));
 }
 
 }  // namespace

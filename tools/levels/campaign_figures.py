@@ -155,6 +155,12 @@ def percent(share):
     return f"{100 * share:.0f}%"
 
 
+def at_least(share, bound):
+    """Shares are whole games over games played, and their differences carry the floating point's rounding: 70%
+    less 55% comes to a hair under 15 points, and must still count as 15."""
+    return share >= bound - 1e-9
+
+
 class Figures:
     def __init__(self, levels, runs, quick):
         self.levels, self.runs, self.quick = levels, runs, quick
@@ -189,7 +195,7 @@ class Figures:
                 rows.append((f"levels {first} to {last}", "each at least 85%", f"each at least {percent(min(band))}",
                              ok))
             else:
-                ok = abs(100 * mean - aim) <= 3
+                ok = at_least(0.03, abs(mean - aim / 100))
                 rows.append((f"levels {first} to {last}", f"about {aim}%, within 3 points",
                              f"{percent(mean)}, from {percent(min(band))} to {percent(max(band))}", ok))
         rows += [self.chapters(), self.sawtooth(), self.openings(), self.novelty(), self.second_uses(),
@@ -208,7 +214,7 @@ class Figures:
     def dips(self):
         """Levels 15 points under each of their neighbours, so that the next one is easier too."""
         return [n for n in range(2, LEVELS)
-                if min(self.rate[n - 1], self.rate[n + 1]) - self.rate[n] >= 0.15]
+                if at_least(min(self.rate[n - 1], self.rate[n + 1]) - self.rate[n], 0.15)]
 
     def sawtooth(self):
         dips = self.dips()
@@ -232,7 +238,7 @@ class Figures:
             closed = statistics.mean(self.rate[n] for n in range(last - 2, last + 1))
             opened = statistics.mean(self.rate[n] for n in range(last + 1, last + 4))
             jumps.append(round(100 * (closed - opened)))
-            if closed - opened > 0.10:
+            if jumps[-1] > 10:
                 self.miss("openings", f"level {last + 1}: opens {jumps[-1]} points under the last three of {last}")
         return ("a chapter's first three", "at most 10 points under the last three",
                 f"at most {max(jumps)} points under", max(jumps) <= 10)

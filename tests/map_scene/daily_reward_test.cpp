@@ -85,6 +85,21 @@ TEST(DailyReward, IsOfferedOnceADayAndAMissedDayBreaksTheStreak) {
     EXPECT_FALSE(playerData().GetDayReward(1));
 }
 
+TEST(DailyReward, AClockSetBackNeitherBreaksTheStreakNorPaysAgain) {
+    PlayedGame game;
+    for (int day = 0; day < 4; ++day) ASSERT_TRUE(claimAfter(game, day == 0 ? 0 : 1));
+    const int coins = Commondata::coin_count;
+
+    EXPECT_FALSE(claimAfter(game, -1));
+    EXPECT_FALSE(claimAfter(game, -30));
+    EXPECT_FALSE(claimAfter(game, 31)) << "back to the day of the fourth claim";
+    EXPECT_EQ(playerData().GetTotalRewardDays(), 4);
+    EXPECT_EQ(Commondata::coin_count, coins);
+
+    EXPECT_TRUE(claimAfter(game, 1));
+    EXPECT_EQ(playerData().GetTotalRewardDays(), 5);
+}
+
 TEST(DailyReward, TheSeventhGiftIsPaidOnceHoweverOftenItIsAskedFor) {
     PlayedGame game;
     const LocalTime yesterday = LocalTime::fromUnixSeconds(WallClock::unixSeconds() - kDay);

@@ -26,7 +26,8 @@ bool checkDailyStreak() {
 
     const LocalTime today = WallClock::local();
     const auto daysSinceClaim = (dateOf(today.year, today.dayOfYear) - dateOf(streak.year, streak.day)).count();
-    if (daysSinceClaim == 0) return false;
+    // A claim dated after today means the clock went back, not that a day was missed: the streak waits for its day.
+    if (daysSinceClaim <= 0) return false;
     if (daysSinceClaim != 1) {
         restart(streak);
         streak.day = 0;

@@ -79,6 +79,25 @@ TEST(LuckyWheel, TheFirstSpinOfADayIsFreeAndTheNextCostsAThousand) {
     }
 }
 
+TEST(LuckyWheel, ASpinJustAfterMidnightWithTheWheelOpenLeavesTheNewDayItsFreeSpin) {
+    PlayedGame game;
+    WallClock::set(
+        static_cast<double>(LocalTime{.year = 2025, .month = 6, .day = 10, .hour = 23, .minute = 57}.toUnixSeconds()));
+    presetCoins(1000);
+    game.script("scene map\ntap luckyPanelShow");
+    spinToTheEnd(game);
+    game.script("clock 360");
+    ASSERT_EQ(LuckyWheel::price(), 1000) << "the wheel keeps the price it shows until it is opened again";
+    Purse expected = plus(savedGains(), {-1000});
+    spinToTheEnd(game);
+    expected = plus(expected, prizeUnderTheArrow());
+    EXPECT_EQ(savedGains(), expected);
+
+    game.restart();
+    game.script("scene map\ntap luckyPanelShow");
+    EXPECT_EQ(LuckyWheel::price(), 0);
+}
+
 TEST(LuckyWheel, ADamagedCountGivesNoPriceBelowZero) {
     const PlayedGame game;
     for (const int spins : {-3, INT_MAX}) {

@@ -75,12 +75,17 @@ void LuckyWheel::spin() {
     isRotation_ = true;
     nowTime = gameTime().now;
 
-    const std::string today = longDateOfToday();
+    // The count belongs to the day it was reset on. A spin after midnight with the wheel still open is that day's, at
+    // the price shown; stamping it with the new date would carry the old count over and take the new day's free spin.
+    std::string day = Prefs::getString(kSpinDayKey);
+    if (day.empty()) {
+        day = longDateOfToday();
+        Prefs::setString(kSpinDayKey, day);
+    }
     playerData().addConin_Count(-price());
     Prefs::setInt(kSpinsTodayKey, spinsToday() + 1);
-    Prefs::setString(kSpinDayKey, today);
     Prefs::setInt(kOwedPrizeKey, GetRandomArenge(arrow_.restingAngle()));
-    logInfo("LuckyDay{}", today);
+    logInfo("LuckyDay{}", day);
 }
 
 std::optional<int> LuckyWheel::advance() {

@@ -31,9 +31,11 @@ void GameUIManager::showBuyMorePanel(int noMoreType) {
 }
 
 void GameUIManager::withdrawBuyMorePanel() {
-    if (!buyMorePanel->activeSelf()) return;
+    // The video offer can stand in the continue's place; either face is the one offer.
+    if (!buyMorePanel->activeSelf() && !PanelAds->activeSelf()) return;
     buyMorePanel->setActive(false);
     NoMoreCoin->setActive(false);
+    PanelAds->setActive(false);
     gm().release(InputHold::ContinueOffer);
 }
 
@@ -123,6 +125,8 @@ void GameUIManager::CancelVisitVideoAddMoves() {
 }
 
 void GameUIManager::giveUp() {
+    // Declining an offer that no longer stands, once play has come back, ends nothing.
+    if (gm().phase() != TurnPhase::Ending) return;
     wc().isGameOver = true;
     wc().isBuy = 2;
     wc().noBuyMoves();

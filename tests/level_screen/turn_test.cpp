@@ -1,6 +1,7 @@
 // Where the board's state meets the level's progress: moves given back as the level ends, a second swap at the move
 // limit, and a level that starts while the window is minimised.
 #include "../pets/pet_save.h"
+#include "board_engine/constants.h"
 #include "screen_level.h"
 #include "support/test_level.h"
 
@@ -14,26 +15,37 @@ constexpr int kGivesTwoMovesForReds = 9;
 constexpr int kRed = 3;
 constexpr int kRedsToCharge = 40;
 
+enum class Offer : std::uint8_t { None, Continue, Video };
+
 struct GivenBack {
     const char* when;
     int pet;
     int moves;
-    bool withOfferOpen;
+    Offer offer;
 };
 
 TEST(TurnEnd, MovesThatAPetGivesBackBeforeTheVerdictBringPlayBack) {
-    for (const GivenBack& back : {GivenBack{"as the level plays itself out", kGivesThreeMovesAtStart, 3, false},
-                                  GivenBack{"with the continue offer open", kGivesTwoMovesForReds, 2, true}}) {
+    for (const GivenBack& back :
+         {GivenBack{"as the level plays itself out", kGivesThreeMovesAtStart, 3, Offer::None},
+          GivenBack{"with the continue offer open", kGivesTwoMovesForReds, 2, Offer::Continue},
+          GivenBack{"with the video offer in the continue's place", kGivesTwoMovesForReds, 2, Offer::Video}}) {
         SCOPED_TRACE(back.when);
         ScreenLevel game;
+        if (back.offer == Offer::Video) settings().ads = "local";
         savePet(back.pet);
         game.open(ScreenLevel::hopeless());
         const int coins = ScreenLevel::coins();
-        if (back.withOfferOpen) gm().matchCount.at(kRed) = kRedsToCharge - 1;
+        const int lives = playerData().getHeartNum();
+        if (back.offer != Offer::None) gm().matchCount.at(kRed) = kRedsToCharge - 1;
         game.move();
         game.waitFor("the move to count", [] { return gm().moves != 0; });
-        if (back.withOfferOpen) {
+        if (back.offer != Offer::None) {
             game.waitFor("the offer", [&] { return game.gum().buyMorePanel->activeSelf(); });
+            if (back.offer == Offer::Video) {
+                ASSERT_LT(coins, Constants::buy_movetime_need_coin);
+                game.script("tap buyMoreConfirm\ntap OfferVideo");
+                ASSERT_TRUE(game.gum().PanelAds->activeSelf());
+            }
             ++gm().matchCount.at(kRed);
         }
         bool ending = false;
@@ -41,15 +53,17 @@ TEST(TurnEnd, MovesThatAPetGivesBackBeforeTheVerdictBringPlayBack) {
         game.waitFor("the pet's moves", [&] {
             if (wc().movesLeft() > 0) return true;
             ending = gm().phase() == TurnPhase::Ending;
-            offerOpen = game.gum().buyMorePanel->activeSelf();
+            offerOpen = game.gum().buyMorePanel->activeSelf() || game.gum().PanelAds->activeSelf();
             return false;
         });
         ASSERT_TRUE(ending) << "the moves landed while the level ended";
-        EXPECT_EQ(offerOpen, back.withOfferOpen);
+        EXPECT_EQ(offerOpen, back.offer != Offer::None);
         game.script("settle");
         EXPECT_EQ(gm().phase(), TurnPhase::Input);
         EXPECT_TRUE(gm().takesInput() && gm().canMove());
         EXPECT_FALSE(game.gum().buyMorePanel->activeSelf());
+        EXPECT_FALSE(game.gum().PanelAds->activeSelf()) << "no offer stands over a board in play";
+        EXPECT_EQ(playerData().getHeartNum(), lives);
         EXPECT_FALSE(wc().isGameOver);
         EXPECT_EQ(wc().movesLeft(), back.moves);
         EXPECT_EQ(ScreenLevel::coins(), coins) << "nothing was paid";

@@ -60,7 +60,10 @@ Uint32 blendSquare(const Uint32* above, const Uint32* below, const std::array<Ui
     // No sum passes 255 * 256, as the weights add up to 256.
     const __m128i sums = _mm_add_epi16(_mm_mullo_epi16(pair(above), weightsOf(weights[0], weights[1])),
                                        _mm_mullo_epi16(pair(below), weightsOf(weights[2], weights[3])));
-    const __m128i sum = _mm_srli_epi16(_mm_add_epi16(sums, _mm_srli_si128(sums, 8)), 8);
+    // The right column's weighted channels onto the left's. A whole-register byte shift wants its count written in,
+    // which an unoptimised build, where the intrinsics are functions, cannot see through; this and the 64-bit shift
+    // in turnFour need none.
+    const __m128i sum = _mm_srli_epi16(_mm_add_epi16(sums, _mm_unpackhi_epi64(sums, zero)), 8);
     return static_cast<Uint32>(_mm_cvtsi128_si32(_mm_packus_epi16(sum, zero)));
 #else
     return blend({above[0], above[1], below[0], below[1]}, weights);
@@ -108,7 +111,7 @@ int turnFour(SDL_Surface& source, __m128i x, __m128i u, Uint32* out) {
     // Two pixels side by side as their channels in pairs: the left one's blue beside the right one's, and so on.
     const auto pair = [&](const Uint32* two) {
         const __m128i side = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(two));
-        return _mm_unpacklo_epi8(_mm_unpacklo_epi8(side, _mm_srli_si128(side, 4)), zero);
+        return _mm_unpacklo_epi8(_mm_unpacklo_epi8(side, _mm_srli_epi64(side, 32)), zero);
     };
     const auto blendLane = [&]<int kLane>(std::integral_constant<int, kLane>) {
         if ((inside >> kLane & 1) == 0) {
